@@ -1,0 +1,50 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/audio/audio_clip.h"
+#include "engine/scene/component.h"
+
+namespace engine {
+
+// A volume shared by the sources routed to it.
+struct AudioGroup {
+  float volume = 1;
+};
+
+// Plays clips from its object's position. Playback follows the engine's real-time clock, whatever the time
+// scale and with or without a sound device, and waits while the world is suspended. Disabling stops it.
+class AudioSource : public Component {
+ public:
+  AudioClipPtr clip;
+  bool loop = false;
+  bool playOnEnable = false;
+  float volume = 1;
+  float pitch = 1;
+  bool spatial = false;   // Panned and faded by where the listener is.
+  float minDistance = 3;  // A spatial source is at full volume within this many metres.
+  std::shared_ptr<AudioGroup> group;
+
+  void Play();  // `clip` from its start, or from where it was paused.
+  void PlayOneShot(AudioClipPtr shot, float volumeScale = 1);  // Over whatever else is playing.
+  void Pause();
+  void Stop();             // One-shots too.
+  bool isPlaying() const;  // One-shots count.
+
+  void OnEnable() override;
+  void OnDisable() override;
+};
+
+// The ears. The one enabled last hears; with none, spatial sources play as if they were not.
+class AudioListener : public Component {
+ public:
+  void OnEnable() override;
+  void OnDisable() override;
+};
+
+// A spatial one-shot that needs no object.
+void PlayClipAt(AudioClipPtr clip, Vec3 position, float volume = 1);
+// A plain one-shot that needs no object and outlasts the scene.
+void PlayClip(AudioClipPtr clip, float volume = 1);
+
+}  // namespace engine
