@@ -1,0 +1,21 @@
+#pragma once
+
+#include "engine/scene/layers.h"
+#include "game/component.h"
+
+namespace content {
+
+constexpr int kDefaultLayer = 0;
+constexpr int kCharacterLayer = kUnqueriedLayer;  // The player's and the runners' own capsules.
+constexpr int kLedgeLayer = 6;                    // "Ledge"
+constexpr int kFootTriggerLayer = 7;              // "FootTrigger"
+constexpr int kTriggerLayer = 8;                  // Zones that the character's probes must not see.
+constexpr int kHeldItemLayer = 9;
+constexpr int kGroundLayer = 10;    // What a fallen customer gets up from.
+constexpr int kCustomerLayer = 11;  // Body parts.
+constexpr int kXRayLayer = 12;      // Seen only through the x-ray.
+constexpr int kHiddenItemLayer = 20;
+
+void NameLayers();
+
+}  // namespace content

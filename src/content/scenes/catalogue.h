@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+
+namespace content {
+
+struct LaunchOptions {
+  std::string scene;  // Empty for the splash.
+  bool ads = true;
+};
+
+// Names the layers and lists the scenes and resources in the current world.
+void RegisterContent();
+
+// Registers everything and loads the first scene. False, with nothing loaded, when there is no such scene.
+bool StartGame(const LaunchOptions& options);
+
+// What the current world was started with.
+const LaunchOptions& launchOptions();
+
+}  // namespace content
