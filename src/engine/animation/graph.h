@@ -21,7 +21,7 @@ struct StepResult {
 
   Vec3 move;       // In the root's frame before the step.
   float turn = 0;  // Degrees about up.
-  std::vector<std::string> events;
+  std::vector<const ClipEvent*> events;
 };
 
 class AnimationNode {
