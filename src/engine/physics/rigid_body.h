@@ -37,6 +37,7 @@ class RigidBody : public Component {
   void NoteOwnersChanged();
 
   Vec3 force_;
+  bool disturbed_ = false;  // It must not sleep through the next step.
   std::optional<Vec3> destination_;
 };
 
