@@ -28,7 +28,8 @@ TEST(Casts, AgreeWithClosedFormsAgainstAFace) {
 
     ExpectHit(Raycast(origin, direction * 3.0f), travel(0), normal);
     ExpectHit(SphereCast(origin, half.x, direction), travel(half.x), normal);
-    ExpectHit(CapsuleCast(origin - arm, origin + arm, 0.3f, direction), travel(std::abs(Dot(arm, normal)) + 0.3f), normal);
+    ExpectHit(CapsuleCast(origin - arm, origin + arm, 0.3f, direction),
+              travel(std::abs(Dot(arm, normal)) + 0.3f), normal);
     ExpectHit(BoxCast(origin, half, turn, direction), travel(Dot(Abs(Inverse(turn) * normal), half)), normal);
     EXPECT_FALSE(Raycast(origin, direction, travel(0) - 0.002f));
   }
@@ -71,7 +72,8 @@ TEST(Casts, ABoxReportsThePointOfTheContactNearestItsCentre) {
 
 TEST(Casts, SkipWhatTheyStartInsideUnlessAllHitsAreAskedFor) {
   TestWorld world;
-  const Ref<Collider> near = AddBox(kZero, kOne), far = AddBox({0, 0, 5}, kOne);
+  AddBox(kZero, kOne);
+  const Ref<Collider> far = AddBox({0, 0, 5}, kOne);
   EXPECT_EQ(Raycast({0, 0, -0.4f}, kForward).collider, far);
   EXPECT_EQ(SphereCast({0, 0, -0.6f}, 0.2f, kForward).collider, far);
   EXPECT_EQ(BoxCast({0, 0, -0.6f}, kOne * 0.2f, kIdentity, kForward).collider, far);
@@ -87,9 +89,11 @@ TEST(Casts, BadInputIsAnEmptyMiss) {
   TestWorld world;
   AddFloor();
   const float nan = std::nanf("");
-  for (const Hit& hit : {Raycast(kUp, kZero), Raycast(kUp, kDown, 0), Raycast(kUp, kDown, -2), Raycast(kUp, kDown, nan),
-                         Raycast({nan, 1, 0}, kDown), Raycast(kUp, {0, nan, 0}), Linecast(kUp, kUp), SphereCast(kUp, nan, kDown),
-                         BoxCast(kUp, kOne * 0.1f, Quat(nan, 0, 0, 0), kDown), CapsuleCast(kUp, {0, nan, 0}, 0.1f, kDown)}) {
+  for (const Hit& hit :
+       {Raycast(kUp, kZero), Raycast(kUp, kDown, 0), Raycast(kUp, kDown, -2), Raycast(kUp, kDown, nan),
+        Raycast({nan, 1, 0}, kDown), Raycast(kUp, {0, nan, 0}), Linecast(kUp, kUp),
+        SphereCast(kUp, nan, kDown), BoxCast(kUp, kOne * 0.1f, Quat(nan, 0, 0, 0), kDown),
+        CapsuleCast(kUp, {0, nan, 0}, 0.1f, kDown)}) {
     EXPECT_FALSE(hit || hit.collider || hit.point != kZero);
   }
   EXPECT_FALSE(AnyInSphere({nan, 0, 0}, 1));
@@ -119,12 +123,14 @@ TEST(Queries, FollowEveryChangeWithinTheFrame) {
 TEST(Colliders, GiveTrianglesThatFaceOutward) {
   TestWorld world;
   SceneObject& object = SceneObject::Create("Shapes", {3, 4, 5}, Euler(10, 20, 30));
-  for (const Collider* collider : {static_cast<Collider*>(&object.Add<BoxCollider>()), static_cast<Collider*>(&object.Add<CapsuleCollider>())}) {
+  for (const Collider* collider : {static_cast<Collider*>(&object.Add<BoxCollider>()),
+                                   static_cast<Collider*>(&object.Add<CapsuleCollider>())}) {
     CollisionMesh mesh;
     collider->AppendTriangles(mesh);
     EXPECT_GE(mesh.indices.size(), 36u);
     for (size_t i = 0; i < mesh.indices.size(); i += 3) {
-      const Vec3 a = mesh.positions[mesh.indices[i]], b = mesh.positions[mesh.indices[i + 1]], c = mesh.positions[mesh.indices[i + 2]];
+      const Vec3 a = mesh.positions[mesh.indices[i]], b = mesh.positions[mesh.indices[i + 1]],
+                 c = mesh.positions[mesh.indices[i + 2]];
       EXPECT_GT(Dot(Cross(b - a, c - a), a - object.position()), -1e-6f);
     }
   }
