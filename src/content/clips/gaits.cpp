@@ -12,7 +12,8 @@ struct FootPlace {
 FootPlace Planted(const Gait& gait, float progress) {
   const float sweep = gait.speed * gait.seconds * gait.contact;
   const float push = InverseLerp(0.5f, 1, progress);
-  return {sweep * (gait.ahead - progress), 0, gait.toeOff * push * push - gait.heelStrike * SmoothStep(1 - progress * 4)};
+  return {sweep * (gait.ahead - progress), 0,
+          gait.toeOff * push * push - gait.heelStrike * SmoothStep(1 - progress * 4)};
 }
 
 // The foot trails on after it leaves the floor, and is already drawing back when it lands.
@@ -28,8 +29,9 @@ FootPlace Swinging(const Gait& gait, float progress) {
 
 KeyPose PlaceFoot(const KeyPose& pose, const Gait& gait, Side side, float phase) {
   const float sinceLanding = Repeat(phase + gait.contact * gait.ahead + (side == kL ? 0 : 0.5f), 1);
-  const FootPlace foot = sinceLanding < gait.contact ? Planted(gait, sinceLanding / gait.contact)
-                                                     : Swinging(gait, InverseLerp(gait.contact, 1, sinceLanding));
+  const FootPlace foot = sinceLanding < gait.contact
+                             ? Planted(gait, sinceLanding / gait.contact)
+                             : Swinging(gait, InverseLerp(gait.contact, 1, sinceLanding));
   const Vec3 way = Yaw(gait.heading) * kForward;
   // Going sideways, one foot passes in front of the other.
   const Vec3 lane{Outward(side) * gait.width, foot.lift, -Outward(side) * way.x * 0.1f};
@@ -49,7 +51,8 @@ KeyPose GaitPose(const Gait& gait, float phase) {
   for (const Side side : kSides) {
     const float forward = -Outward(side) * swing;
     pose = PlaceFoot(pose, gait, side, phase)
-               .Arm(side, gait.armSwing * (forward - 0.15f), gait.armOut, gait.elbow + 14 * forward, 14 + 8 * forward);
+               .Arm(side, gait.armSwing * (forward - 0.15f), gait.armOut, gait.elbow + 14 * forward,
+                    14 + 8 * forward);
   }
   return pose;
 }
@@ -59,15 +62,41 @@ KeyPose GaitPose(const Gait& gait, float phase) {
 Gait WalkGait() { return {}; }
 
 Gait RunGait() {
-  return {.speed = 4.5f, .seconds = 0.66f, .contact = 0.29f, .ahead = 0.36f, .width = 0.07f, .lift = 0.3f,
-          .heelStrike = 8, .toeOff = 55, .hips = 0.915f, .bounce = -0.03f, .lean = 12, .twist = 9,
-          .armSwing = 42, .armOut = 12, .elbow = 84, .fist = 0.75f};
+  return {.speed = 4.5f,
+          .seconds = 0.66f,
+          .contact = 0.29f,
+          .ahead = 0.36f,
+          .width = 0.07f,
+          .lift = 0.3f,
+          .heelStrike = 8,
+          .toeOff = 55,
+          .hips = 0.915f,
+          .bounce = -0.03f,
+          .lean = 12,
+          .twist = 9,
+          .armSwing = 42,
+          .armOut = 12,
+          .elbow = 84,
+          .fist = 0.75f};
 }
 
 Gait SprintGait() {
-  return {.speed = 6.5f, .seconds = 0.57f, .contact = 0.235f, .ahead = 0.33f, .width = 0.065f, .lift = 0.42f,
-          .heelStrike = 2, .toeOff = 60, .hips = 0.905f, .bounce = -0.028f, .lean = 21, .twist = 10,
-          .armSwing = 62, .armOut = 12, .elbow = 86, .fist = 0.5f};
+  return {.speed = 6.5f,
+          .seconds = 0.57f,
+          .contact = 0.235f,
+          .ahead = 0.33f,
+          .width = 0.065f,
+          .lift = 0.42f,
+          .heelStrike = 2,
+          .toeOff = 60,
+          .hips = 0.905f,
+          .bounce = -0.028f,
+          .lean = 21,
+          .twist = 10,
+          .armSwing = 62,
+          .armOut = 12,
+          .elbow = 86,
+          .fist = 0.5f};
 }
 
 ClipPtr GaitClip(std::string name, const Gait& gait, const std::function<KeyPose(KeyPose, float)>& style) {
@@ -79,7 +108,7 @@ ClipPtr GaitClip(std::string name, const Gait& gait, const std::function<KeyPose
   return Generate(std::move(name), gait.seconds, poseAt, {.loop = true});
 }
 
-ClipPtr Idle() {
+ClipPtr IdleClip() {
   const auto poseAt = [](float phase) {
     const float breath = Wave(phase);
     return Stand()
@@ -92,17 +121,17 @@ ClipPtr Idle() {
   return clip;
 }
 
-ClipPtr Walk() {
+ClipPtr WalkClip() {
   static const ClipPtr clip = GaitClip("Walk", WalkGait());
   return clip;
 }
 
-ClipPtr Run() {
+ClipPtr RunClip() {
   static const ClipPtr clip = GaitClip("Run", RunGait());
   return clip;
 }
 
-ClipPtr Sprint() {
+ClipPtr SprintClip() {
   static const ClipPtr clip = GaitClip("Sprint", SprintGait());
   return clip;
 }

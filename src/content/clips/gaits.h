@@ -31,11 +31,12 @@ Gait RunGait();     // 4.5 m/s.
 Gait SprintGait();  // 6.5 m/s.
 
 // A looping clip. `style` may change each pose, which stands at the origin; its second argument is the phase.
-ClipPtr GaitClip(std::string name, const Gait& gait, const std::function<KeyPose(KeyPose, float)>& style = {});
+ClipPtr GaitClip(std::string name, const Gait& gait,
+                 const std::function<KeyPose(KeyPose, float)>& style = {});
 
-ClipPtr Idle();
-ClipPtr Walk();
-ClipPtr Run();
-ClipPtr Sprint();
+ClipPtr IdleClip();
+ClipPtr WalkClip();
+ClipPtr RunClip();
+ClipPtr SprintClip();
 
 }  // namespace content

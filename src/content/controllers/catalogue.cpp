@@ -9,7 +9,7 @@ namespace {
 // A new controller of a humanoid gets a line here.
 std::vector<std::vector<ClipPtr>> ClipSets() {
   return {
-      {Idle(), Walk(), Run(), Sprint()},
+      {IdleClip(), WalkClip(), RunClip(), SprintClip()},
   };
 }
 

@@ -13,7 +13,9 @@ int allocations = 0;
   ++allocations;
   return std::malloc(size);
 }
-[[gnu::noinline]] void* operator new(size_t size, const std::nothrow_t&) noexcept { return operator new(size); }
+[[gnu::noinline]] void* operator new(size_t size, const std::nothrow_t&) noexcept {
+  return operator new(size);
+}
 [[gnu::noinline]] void operator delete(void* memory) noexcept { std::free(memory); }
 [[gnu::noinline]] void operator delete(void* memory, size_t) noexcept { std::free(memory); }
 
@@ -23,9 +25,10 @@ TEST(Animator, AllocatesNothingWhilePlaying) {
   SceneObject& body = SceneObject::Create("Actor");
   AddSkeleton(body);
   const ClipPtr bow = Bake("Bow", 1, {{0, Stand()}, {1, Crouch(1)}}, {.events = {{0.5f, "Halfway"}}});
-  Animator& animator = body.Add<Animator>(MakeController(
-      {{{"speed", ParameterType::Float, 0.5f}},
-       {{"Bow", bow, {ExitTo("Move")}}, {"Move", Blend1D("speed", {{0, Walk()}, {1, Run()}}), {ExitTo("Bow")}}}}));
+  Animator& animator = body.Add<Animator>(
+      MakeController({{{"speed", ParameterType::Float, 0.5f}},
+                      {{"Bow", bow, {ExitTo("Move")}},
+                       {"Move", Blend1D("speed", {{0, WalkClip()}, {1, RunClip()}}), {ExitTo("Bow")}}}}));
   world.Run(1);
   const int before = allocations;
   for (int frame = 0; frame < 600; ++frame) animator.Step(1 / 60.0f);

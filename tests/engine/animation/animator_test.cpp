@@ -15,7 +15,8 @@ constexpr float kRates[] = {20, 60, 144};
 
 ClipPtr Leap(float sideways) {
   const KeyPose landed = Crouch(0.5f).Hand(kR, {0.3f, 1, 0.4f}).At({sideways, 0.5f, 1.5f}, 20);
-  return Bake("Leap", 1.2f, {{0, Stand()}, {0.4f, Airborne().At({0, 0.7f, 0.8f})}, {0.7f, landed}, {1, landed}},
+  return Bake("Leap", 1.2f,
+              {{0, Stand()}, {0.4f, Airborne().At({0, 0.7f, 0.8f})}, {0.7f, landed}, {1, landed}},
               {.events = {{0, "Off"}, {0.5f, "Top"}, {1, "Down"}}});
 }
 
@@ -25,7 +26,9 @@ ControllerPtr Acrobat() {
   controller.Declare(Bool, {"mirror"});
   controller.Declare(Trigger, {"leap"});
   controller.states = {
-      {"Move", Blend1D("speed", {{0, Idle()}, {2, Walk()}, {4.5f, Run()}, {6.5f, Sprint()}}), {{"Hop", {If("leap")}}}},
+      {"Move",
+       Blend1D("speed", {{0, IdleClip()}, {2, WalkClip()}, {4.5f, RunClip()}, {6.5f, SprintClip()}}),
+       {{"Hop", {If("leap")}}}},
       {"Leap", Blend1D("side", {{0, Leap(0)}, {1, Leap(1)}}), {}, "mirror"},
       {"Hop", Leap(0), {ExitTo("Move")}}};
   return MakeController(controller);
@@ -43,7 +46,8 @@ Vec3 At(const Animator& animator, Bone bone) { return animator.bone(bone)->posit
 
 // Frames seldom fall on the end of a window, so the test steps exactly onto it.
 void PlayUntil(Animator& animator, float at, float fps) {
-  for (StateInfo state = animator.nextState(); state.normalizedTime < at - 1e-5f; state = animator.nextState()) {
+  for (StateInfo state = animator.nextState(); state.normalizedTime < at - 1e-5f;
+       state = animator.nextState()) {
     animator.Step(std::min(1 / fps, (at - state.normalizedTime) * state.length));
   }
 }
@@ -65,7 +69,8 @@ TEST(Animator, TargetMatchLandsTheLimbEvenWhenAskedLate) {
     AvatarTarget target;
     Bone bone;
     float askedAt;
-  } cases[] = {{AvatarTarget::RightHand, Bone::RightHand, 0}, {AvatarTarget::LeftFoot, Bone::LeftFoot, 0.68f}};
+  } cases[] = {{AvatarTarget::RightHand, Bone::RightHand, 0},
+               {AvatarTarget::LeftFoot, Bone::LeftFoot, 0.68f}};
   for (const float fps : kRates) {
     for (const auto& [target, bone, askedAt] : cases) {
       TestWorld world(fps);
@@ -180,7 +185,8 @@ TEST(Animator, IkGoalsLastOnePassAndHeadsTurn) {
   aim.target = SceneObject::Create("Bird", animator.object().TransformPoint({2, 2, 3}));
   world.Frames();
   EXPECT_TRUE(Near(At(animator, Bone::RightHand), goal, 0.001f));
-  EXPECT_LT(Angle(animator.bone(Bone::Head)->forward(), aim.target->position() - At(animator, Bone::Head)), 1);
+  EXPECT_LT(Angle(animator.bone(Bone::Head)->forward(), aim.target->position() - At(animator, Bone::Head)),
+            1);
   probe.ik = nullptr;
   world.Frames();
   EXPECT_GT(Distance(At(animator, Bone::RightHand), goal), 0.4f);
@@ -205,7 +211,9 @@ TEST(AnimationGraph, AMaskedLayerMovesOnlyItsParts) {
   Animator& animator = AddActor(kZero, 0);
   const auto mixer = std::make_shared<MixerNode>();
   mixer->Connect(0, animator.stateMachine());
-  mixer->Connect(1, std::make_shared<ClipNode>(Bake("Cheer", 1, {{0, Crouch(1).Arms(180, 0, 0)}, {1, Crouch(1).Arms(180, 0, 0).At(kOne)}})));
+  mixer->Connect(
+      1, std::make_shared<ClipNode>(
+             Bake("Cheer", 1, {{0, Crouch(1).Arms(180, 0, 0)}, {1, Crouch(1).Arms(180, 0, 0).At(kOne)}})));
   mixer->SetWeight(0, 1);
   mixer->SetWeight(1, 1);
   mixer->SetMask(1, {BodyPart::RightArm});
