@@ -4,8 +4,10 @@ set(CMAKE_CXX_EXTENSIONS OFF)
 set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
 set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
 
-# Tables leave trailing fields to their defaults. g++ 12 reports std::string's operator+ under -Wrestrict.
-add_compile_options(-Wall -Wextra -Wno-missing-field-initializers $<$<CXX_COMPILER_ID:GNU>:-Wno-restrict>)
+# Tables leave trailing fields to their defaults, and vectors are meant to be taken by value.
+add_compile_options(-Wall -Wextra -Wno-missing-field-initializers -Wno-range-loop-construct)
+# g++ 12 reports std::string's own operator+.
+add_compile_options($<$<CXX_COMPILER_ID:GNU>:-Wno-restrict>)
 if(VV_WERROR)
   add_compile_options(-Werror)
 endif()

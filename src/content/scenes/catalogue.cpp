@@ -13,14 +13,10 @@ void RegisterContent() {
   Scenes::Register(1, "Yard", BuildYard);
 }
 
-bool StartGame(const LaunchOptions& options) {
+void StartGame(const LaunchOptions& options) {
   Shared<LaunchOptions>() = options;
-  RegisterContent();
-  const std::string first = options.scene.empty() ? Scenes::Names().front() : options.scene;
-  if (!Scenes::Exists(first)) return false;
-  Scenes::Load(first);
+  Scenes::Load(options.scene.empty() ? Scenes::Names().front() : options.scene);
   World::Current().Settle();
-  return true;
 }
 
 const LaunchOptions& launchOptions() { return Shared<LaunchOptions>(); }

@@ -12,8 +12,8 @@ struct LaunchOptions {
 // Names the layers and lists the scenes and resources in the current world.
 void RegisterContent();
 
-// Registers everything and loads the first scene. False, with nothing loaded, when there is no such scene.
-bool StartGame(const LaunchOptions& options);
+// Loads the first scene, once the content is registered.
+void StartGame(const LaunchOptions& options);
 
 // What the current world was started with.
 const LaunchOptions& launchOptions();
