@@ -33,7 +33,7 @@ class Camera : public Listed<Camera> {
   int depth = 0;                                        // Lower cameras are drawn first.
   Background background = Background::Sky;
   Color backgroundColor = kBlack;
-  bool shadows = true;  // Only the first camera that draws a sky or colour to the screen has any.
+  bool shadows = true;  // Only a camera that fills the screen has any.
   TexturePtr target;    // A Texture::RenderTarget to draw into in place of the screen.
 };
 

@@ -13,10 +13,11 @@ namespace engine {
 enum class Blend { Opaque, Cutout, Alpha, Additive, Multiply };
 
 // GLSL, in storage that lasts, that defines `vec4 Paint(vec4 color, vec2 uv)`: a point's colour before
-// lighting, from its vertex colour. Its uniforms take the material's properties of the same names.
+// lighting, from its vertex colour. Its uniforms, whose names begin with "_", take the
+// material's properties.
 struct Surface {
-  std::string_view source;
-  bool perPixel = true;  // Otherwise it runs for each vertex, which is far cheaper.
+  std::string_view perVertex;
+  std::string_view perPixel;  // Far dearer. It is given what `perVertex` returned.
 
   bool operator==(const Surface&) const = default;
 };

@@ -1,0 +1,54 @@
+#include "engine/host/sdl_context.h"
+
+#include "engine/scene/log.h"
+
+namespace engine {
+namespace {
+
+bool StartVideo(SdlContext::Kind kind) {
+  if (kind == SdlContext::Kind::Offscreen) {
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    return SDL_Init(SDL_INIT_VIDEO) == 0;
+  }
+  SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+  SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+  if (SDL_Init(SDL_INIT_VIDEO) != 0) return false;
+  // With no display SDL falls back on a driver that shows nothing. That will do only if it was asked for.
+  const std::string_view driver = SDL_GetCurrentVideoDriver();
+  return SDL_GetHint(SDL_HINT_VIDEODRIVER) || (driver != "offscreen" && driver != "dummy");
+}
+
+void AskForEs3() {
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+  for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) SDL_GL_SetAttribute(channel, 8);
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);  // The scene has buffers of its own.
+}
+
+}  // namespace
+
+std::unique_ptr<SdlContext> SdlContext::Open(Kind kind, const std::string& title, int width, int height, std::string& problem) {
+  auto opened = std::make_unique<SdlContext>();
+  if (!StartVideo(kind)) {
+    problem = kind == Kind::Visible ? "No display: the game needs an X11 or Wayland desktop (is DISPLAY set?)"
+                                    : Format("Cannot draw without a display: {}", SDL_GetError());
+    return nullptr;
+  }
+  AskForEs3();
+  const Uint32 flags = SDL_WINDOW_OPENGL | (kind == Kind::Visible ? SDL_WINDOW_RESIZABLE : SDL_WINDOW_HIDDEN);
+  opened->window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
+  if (opened->window_) opened->context_ = SDL_GL_CreateContext(opened->window_);
+  if (opened->context_) return opened;
+  problem = Format("No OpenGL ES 3.0: the graphics driver does not offer it ({})", SDL_GetError());
+  return nullptr;
+}
+
+SdlContext::~SdlContext() {
+  if (context_) SDL_GL_DeleteContext(context_);
+  if (window_) SDL_DestroyWindow(window_);
+  SDL_Quit();
+}
+
+}  // namespace engine
