@@ -16,6 +16,8 @@ constexpr int kCustomerLayer = 11;  // Body parts.
 constexpr int kXRayLayer = 12;      // Seen only through the x-ray.
 constexpr int kHiddenItemLayer = 20;
 
+constexpr int kClimbableArea = 2;  // "Climbable", among the navigation areas.
+
 void NameLayers();
 
 }  // namespace content

@@ -2,6 +2,7 @@
 
 #include "content/art/layers.h"
 #include "content/scenes/yard/yard.h"
+#include "engine/navigation/navigation.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/world.h"
 
@@ -9,6 +10,7 @@ namespace content {
 
 void RegisterContent() {
   NameLayers();
+  Navigation::NameArea(kClimbableArea, "Climbable");
 
   Scenes::Register(1, "Yard", BuildYard);
 }

@@ -1,0 +1,153 @@
+#include <recastnavigation/DetourNavMeshBuilder.h>
+#include <recastnavigation/Recast.h>
+
+#include "engine/navigation/nav_mesh.h"
+#include "engine/physics/collider.h"
+#include "engine/scene/scenes.h"
+
+namespace engine {
+namespace {
+
+constexpr float kCellHeight = 0.1f;
+constexpr float kSmallestIsland = 0.3f;  // Square metres.
+constexpr float kLongestEdge = 8;
+constexpr float kEdgeErrorCells = 1.1f;
+
+template <class T>
+using Owned = std::unique_ptr<T, void (*)(T*)>;
+
+// The links, in the parallel arrays that Detour takes.
+struct Connections {
+  void Add(NavMeshLink& link) {
+    for (const Vec3 end : {link.worldStart(), link.worldEnd()})
+      ends.insert(ends.end(), {end.x, end.y, end.z});
+    radii.push_back(link.reach);
+    flags.push_back(1 << link.area);
+    areas.push_back(link.area);
+    directions.push_back(link.bidirectional ? DT_OFFMESH_CON_BIDIR : 0);
+    ids.push_back(links.size());
+    links.emplace_back(link);
+  }
+
+  std::vector<Ref<NavMeshLink>> links;
+  std::vector<float> ends, radii;
+  std::vector<unsigned short> flags;
+  std::vector<unsigned char> areas, directions;
+  std::vector<unsigned int> ids;
+};
+
+class Baker {
+ public:
+  explicit Baker(const BakeSettings& settings) : settings_(settings) {
+    for (const Ref<Collider>& collider : FindAll<Collider>()) {
+      const bool fixed =
+          collider->enabled() && !collider->isTrigger() && !collider->body() && collider->sweepGap() < 0;
+      if (fixed && HasLayer(settings.layers, collider->object().layer())) colliders_.push_back(collider);
+    }
+    for (const Ref<NavMeshLink>& link : FindAll<NavMeshLink>()) {
+      if (link->enabled() && settings.volume.Contains(link->worldStart())) connections_.Add(*link);
+    }
+  }
+
+  std::shared_ptr<NavMesh> Run() {
+    if (!Rasterize()) return nullptr;
+    for (const Ref<Collider>& collider : colliders_) ClearInside(*collider);
+    return TracePolygons() ? Pack() : nullptr;
+  }
+
+ private:
+  int Cells(float metres) const { return static_cast<int>(std::ceil(metres / settings_.cellSize - 1e-3f)); }
+
+  bool Rasterize() {
+    CollisionMesh triangles;
+    for (const Ref<Collider>& collider : colliders_) collider->AppendTriangles(triangles);
+    if (triangles.indices.empty()) return false;
+    const std::vector<int> indices(triangles.indices.begin(), triangles.indices.end());
+    const float* points = &triangles.positions[0].x;
+    const int pointCount = triangles.positions.size(), count = indices.size() / 3;
+    std::vector<unsigned char> areas(count);
+    rcMarkWalkableTriangles(&context_, settings_.maxSlope, points, pointCount, indices.data(), count,
+                            areas.data());
+
+    const Vec3 low = settings_.volume.min(), high = settings_.volume.max();
+    const int height = RoundToInt(settings_.agentHeight / kCellHeight);
+    const int climb = RoundToInt(settings_.stepHeight / kCellHeight);
+    const Owned<rcHeightfield> solid(rcAllocHeightfield(), rcFreeHeightField);
+    if (!rcCreateHeightfield(&context_, *solid, Cells(high.x - low.x), Cells(high.z - low.z), &low.x, &high.x,
+                             settings_.cellSize, kCellHeight) ||
+        !rcRasterizeTriangles(&context_, points, pointCount, indices.data(), areas.data(), count, *solid,
+                              climb)) {
+      return false;
+    }
+    rcFilterLowHangingWalkableObstacles(&context_, climb, *solid);
+    rcFilterWalkableLowHeightSpans(&context_, height, *solid);
+    return rcBuildCompactHeightfield(&context_, height, climb, *solid, *field_);
+  }
+
+  // A collider rasterizes as a shell, which would leave an island of floor inside a tall one.
+  void ClearInside(const Collider& collider) {
+    const Bounds box = collider.bounds();
+    if (box.size().y < settings_.agentHeight) return;
+    const Vec3 origin = settings_.volume.min(), low = box.min() - origin, high = box.max() - origin;
+    for (int z = std::max(0, Cells(low.z)); z < std::min(field_->height, Cells(high.z)); ++z) {
+      for (int x = std::max(0, Cells(low.x)); x < std::min(field_->width, Cells(high.x)); ++x) {
+        const rcCompactCell& cell = field_->cells[z * field_->width + x];
+        for (int i = cell.index; i < cell.index + cell.count; ++i) {
+          const Vec3 knee =
+              origin + Vec3{(x + 0.5f) * field_->cs, field_->spans[i].y * kCellHeight + settings_.stepHeight,
+                            (z + 0.5f) * field_->cs};
+          if (box.Contains(knee) && IsZero(collider.ClosestPoint(knee) - knee))
+            field_->areas[i] = RC_NULL_AREA;
+        }
+      }
+    }
+  }
+
+  bool TracePolygons() {
+    const Owned<rcContourSet> contours(rcAllocContourSet(), rcFreeContourSet);
+    const int smallest = Cells(kSmallestIsland / settings_.cellSize);
+    return rcErodeWalkableArea(&context_, Cells(settings_.agentRadius), *field_) &&
+           rcBuildDistanceField(&context_, *field_) && rcBuildRegions(&context_, *field_, 0, smallest, 400) &&
+           rcBuildContours(&context_, *field_, kEdgeErrorCells, Cells(kLongestEdge), *contours) &&
+           rcBuildPolyMesh(&context_, *contours, DT_VERTS_PER_POLYGON, *polygons_) &&
+           rcBuildPolyMeshDetail(&context_, *polygons_, *field_, 1.2f, kCellHeight, *detail_);
+  }
+
+  std::shared_ptr<NavMesh> Pack() {
+    std::fill_n(polygons_->areas, polygons_->npolys, kWalkableArea);
+    std::fill_n(polygons_->flags, polygons_->npolys, 1 << kWalkableArea);
+    const rcPolyMesh& p = *polygons_;
+    const Connections& c = connections_;
+    // clang-format off
+    dtNavMeshCreateParams params{
+        .verts = p.verts, .vertCount = p.nverts, .polys = p.polys, .polyFlags = p.flags, .polyAreas = p.areas,
+        .polyCount = p.npolys, .nvp = p.nvp,
+        .detailMeshes = detail_->meshes, .detailVerts = detail_->verts, .detailVertsCount = detail_->nverts,
+        .detailTris = detail_->tris, .detailTriCount = detail_->ntris,
+        .offMeshConVerts = c.ends.data(), .offMeshConRad = c.radii.data(), .offMeshConFlags = c.flags.data(),
+        .offMeshConAreas = c.areas.data(), .offMeshConDir = c.directions.data(), .offMeshConUserID = c.ids.data(),
+        .offMeshConCount = static_cast<int>(c.links.size()),
+        .bmin = {p.bmin[0], p.bmin[1], p.bmin[2]}, .bmax = {p.bmax[0], p.bmax[1], p.bmax[2]},
+        .walkableHeight = settings_.agentHeight, .walkableRadius = settings_.agentRadius,
+        .walkableClimb = settings_.stepHeight, .cs = p.cs, .ch = p.ch, .buildBvTree = true};
+    // clang-format on
+    unsigned char* data = nullptr;
+    int size = 0;
+    if (!dtCreateNavMeshData(&params, &data, &size)) return nullptr;
+    return std::make_shared<NavMesh>(data, size, c.links, settings_);
+  }
+
+  const BakeSettings& settings_;
+  std::vector<Ref<Collider>> colliders_;
+  Connections connections_;
+  rcContext context_{false};
+  Owned<rcCompactHeightfield> field_{rcAllocCompactHeightfield(), rcFreeCompactHeightfield};
+  Owned<rcPolyMesh> polygons_{rcAllocPolyMesh(), rcFreePolyMesh};
+  Owned<rcPolyMeshDetail> detail_{rcAllocPolyMeshDetail(), rcFreePolyMeshDetail};
+};
+
+}  // namespace
+
+std::shared_ptr<NavMesh> NavMesh::Bake(const BakeSettings& settings) { return Baker(settings).Run(); }
+
+}  // namespace engine

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/math/bounds.h"
+#include "engine/scene/component.h"
+#include "engine/scene/layers.h"
+
+namespace engine {
+
+class NavMesh;
+
+struct BakeSettings {
+  Bounds volume{kZero, {50, 20, 50}};  // In the world. Baking takes time in proportion to its floor.
+  LayerMask layers = kDefaultQueryLayers;
+  float agentRadius = 0.3f;
+  float agentHeight = 1.8f;
+  float stepHeight = 0.4f;
+  float maxSlope = 45;
+  float cellSize = 0.15f;
+};
+
+// Bakes a navigation mesh from the scene's links and its solid colliders that have no rigid body, at its
+// start or at the first query, whichever comes first.
+class NavMeshSurface : public Component, public BakeSettings {
+ public:
+  void Bake();                             // Again, after the scene has changed.
+  const std::shared_ptr<NavMesh>& mesh();  // Null when nothing is walkable.
+
+  void OnEnable() override;
+  void OnStart() override { mesh(); }
+  void OnDisable() override;
+
+ private:
+  std::shared_ptr<NavMesh> mesh_;
+  bool baked_ = false;
+};
+
+}  // namespace engine
