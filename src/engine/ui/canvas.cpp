@@ -8,9 +8,9 @@
 namespace engine {
 namespace {
 
-class ScreenPainter : public Painter {
+class ScreenPainter : public UiPainter {
  public:
-  using Painter::Painter;
+  using UiPainter::UiPainter;
 
   Patch PatchOf(const TexturePtr& texture, Vec2 shownSize) override {
     if (!texture) return atlas_.White();
@@ -41,7 +41,7 @@ class ScreenPainter : public Painter {
   float scale_ = Canvas::PixelsPerUnit();
 };
 
-void Paint(const PlacedElement& placed, Painter& painter) {
+void Paint(const PlacedElement& placed, UiPainter& painter) {
   painter.placement = placed.placement;
   painter.tint = placed.tint;
   placed.element->Paint(painter);

@@ -1,17 +1,17 @@
 #include "engine/ui/image.h"
 
-#include "engine/ui/paint/painter.h"
+#include "engine/ui/paint/ui_painter.h"
 
 namespace engine {
 namespace {
 
 // Draws parts of one sprite, given in the element's own units and as shares of the sprite.
 struct Brush {
-  Painter& painter;
+  UiPainter& painter;
   Patch patch;
   Color top, bottom;
 
-  Painter::Corner Corner(Vec2 at, Vec2 share) const {
+  UiPainter::Corner Corner(Vec2 at, Vec2 share) const {
     return {at, patch.Uv(share), Lerp(bottom, top, at.y / painter.size().y)};
   }
 
@@ -41,7 +41,7 @@ struct Brush {
       const Vec2 share = kMiddle + ray * 0.5f / std::max(std::abs(ray.x), std::abs(ray.y));
       return Corner(low + share * size, share);
     };
-    const Painter::Corner hub = Corner(low + size * 0.5f, kMiddle);
+    const UiPainter::Corner hub = Corner(low + size * 0.5f, kMiddle);
     for (int eighth = 0; eighth * kEighth < fill; ++eighth) {
       painter.Quad(patch.texture,
                    {hub, rim(eighth * kEighth), rim(std::min((eighth + 1) * kEighth, fill)), hub});
@@ -64,7 +64,7 @@ void Image::SetNativeSize() {
   if (sprite) Get<UiRect>()->size = sprite->size;
 }
 
-void Image::Paint(Painter& painter) const {
+void Image::Paint(UiPainter& painter) const {
   const Vec2 room = painter.size(), whole = FittedSize(*this, room);
   if (color.a <= 0 || fill <= 0 || room.x <= 0 || room.y <= 0) return;
   const Brush brush{painter, painter.PatchOf(sprite ? sprite->texture : nullptr, whole), color,

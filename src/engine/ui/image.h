@@ -27,7 +27,7 @@ class Image : public UiElement {
   void SetNativeSize();
 
   bool stopsPointer() const override { return blocksPointer; }
-  void Paint(Painter& painter) const override;
+  void Paint(UiPainter& painter) const override;
 
   SpritePtr sprite;
   Color color;

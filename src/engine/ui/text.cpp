@@ -1,7 +1,7 @@
 #include "engine/ui/text.h"
 
 #include "engine/ui/paint/font.h"
-#include "engine/ui/paint/painter.h"
+#include "engine/ui/paint/ui_painter.h"
 #include "engine/ui/paint/world_painter.h"
 
 namespace engine {
@@ -10,7 +10,7 @@ namespace {
 constexpr float kShrinkStep = 0.92f;
 constexpr float kSmallestShrink = 0.4f;
 
-void PaintLines(Painter& painter, const Lettering& lettering, const TextBlock& block, float fontSize) {
+void PaintLines(UiPainter& painter, const Lettering& lettering, const TextBlock& block, float fontSize) {
   const Vec2 room = painter.size();
   const float top = (room.y - block.size.y * fontSize) * lettering.align.y + block.size.y * fontSize;
   const auto pass = [&](float outline, Color color) {
@@ -28,7 +28,7 @@ void PaintLines(Painter& painter, const Lettering& lettering, const TextBlock& b
 
 }  // namespace
 
-void Text::Paint(Painter& painter) const {
+void Text::Paint(UiPainter& painter) const {
   for (float size = fontSize; size > 0; size *= kShrinkStep) {
     const Vec2 room = painter.size() / size;
     const TextBlock block = SetInLines(text, room.x, lineSpacing);

@@ -25,7 +25,7 @@ class Text : public UiElement, public Lettering {
  public:
   explicit Text(Lettering lettering = {}) : Lettering(std::move(lettering)) {}
 
-  void Paint(Painter& painter) const override;
+  void Paint(UiPainter& painter) const override;
 };
 
 // Lettering in the world, its size in metres and its `align` point on the object. It reads the right way

@@ -5,7 +5,7 @@
 
 namespace engine {
 
-class Painter;
+class UiPainter;
 
 // How an element changes its object and everything below it.
 struct Look {
@@ -20,7 +20,7 @@ class UiElement : public Component {
   virtual Look look() const { return {}; }
   virtual bool clipsChildren() const { return false; }
   virtual bool stopsPointer() const { return false; }
-  virtual void Paint(Painter& /*painter*/) const {}
+  virtual void Paint(UiPainter& /*painter*/) const {}
 };
 
 // Fades or hides its object and everything below it.

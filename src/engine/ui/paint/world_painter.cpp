@@ -18,7 +18,7 @@ struct WorldAtlas : System {
 
 }  // namespace
 
-WorldPainter::WorldPainter(std::shared_ptr<Mesh>& mesh) : Painter(Shared<WorldAtlas>().atlas) {
+WorldPainter::WorldPainter(std::shared_ptr<Mesh>& mesh) : UiPainter(Shared<WorldAtlas>().atlas) {
   if (!mesh) mesh = std::make_shared<Mesh>();
   mesh_ = mesh.get();
   mesh_->Clear();

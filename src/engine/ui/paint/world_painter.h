@@ -1,12 +1,12 @@
 #pragma once
 
 #include "engine/render/asset.h"
-#include "engine/ui/paint/painter.h"
+#include "engine/ui/paint/ui_painter.h"
 
 namespace engine {
 
 // Paints into a flat mesh, which it makes or empties first.
-class WorldPainter : public Painter {
+class WorldPainter : public UiPainter {
  public:
   explicit WorldPainter(std::shared_ptr<Mesh>& mesh);
 

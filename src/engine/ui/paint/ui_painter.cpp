@@ -1,13 +1,13 @@
-#include "engine/ui/paint/painter.h"
+#include "engine/ui/paint/ui_painter.h"
 
 namespace engine {
 
-void Painter::Quad(const TexturePtr& texture, Corners corners) {
+void UiPainter::Quad(const TexturePtr& texture, Corners corners) {
   for (Corner& corner : corners) corner = {placement.ToSurface(corner.at), corner.uv, corner.color * tint};
   Emit(texture, corners);
 }
 
-void Painter::Letter(char32_t code, Vec2 pen, float fontSize, float outline, Color color) {
+void UiPainter::Letter(char32_t code, Vec2 pen, float fontSize, float outline, Color color) {
   const int pixels = GlyphPixels(fontSize);
   const Atlas::Glyph& glyph = atlas_.Letter(code, pixels, outline * pixels);
   pen = SnappedPen(pen);

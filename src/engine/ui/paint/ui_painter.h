@@ -8,7 +8,7 @@
 namespace engine {
 
 // What elements paint with, in their own units from their bottom left corner.
-class Painter {
+class UiPainter {
  public:
   struct Corner {
     Vec2 at;
@@ -17,8 +17,8 @@ class Painter {
   };
   using Corners = std::array<Corner, 4>;  // Clockwise.
 
-  explicit Painter(Atlas& atlas) : atlas_(atlas) {}
-  virtual ~Painter() = default;
+  explicit UiPainter(Atlas& atlas) : atlas_(atlas) {}
+  virtual ~UiPainter() = default;
 
   Vec2 size() const { return placement.size; }
   // Where to find a picture that is to be shown `shownSize` large; plain white without one.
