@@ -14,7 +14,8 @@ void BoxCast(benchmark::State& state) {
   const int row = RoundToInt(std::sqrt(state.range(0)));
   constexpr float kSpacing = 3;
   for (int i = 0; i < row * row; ++i) {
-    SceneObject::Create("Block", Vec3(i % row, 0, i / row) * kSpacing, Yaw(Random().Range(0.0f, 90.0f))).Add<BoxCollider>();
+    SceneObject::Create("Block", Vec3(i % row, 0, i / row) * kSpacing, Yaw(Random().Range(0.0f, 90.0f)))
+        .Add<BoxCollider>();
   }
   Physics::AnyInSphere(kZero, 1);  // Builds the index.
   for (auto _ : state) {

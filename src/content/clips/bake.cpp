@@ -76,7 +76,8 @@ class Inbetweener {
   Hold HoldAt(Limb limb, float at, const Pose& root) const {
     const LimbPath& path = paths_[Index(limb)];
     const Vec2 roll = path.roll.Evaluate(at);
-    return {root.InverseTransformPoint(EndOf(limb, path.place.Evaluate(at), roll.x, roll.y)), path.firmness.Evaluate(at).x};
+    return {root.InverseTransformPoint(EndOf(limb, path.place.Evaluate(at), roll.x, roll.y)),
+            path.firmness.Evaluate(at).x};
   }
 
   CurveOf<Vec3> root_, hips_;
@@ -94,7 +95,8 @@ ParameterCurve GroundedCurve(std::string name, Limb foot, const std::vector<Body
   return curve;
 }
 
-ClipPtr Record(std::string name, float seconds, const std::function<BodyFrame(float)>& frameAt, ClipOptions options) {
+ClipPtr Record(std::string name, float seconds, const std::function<BodyFrame(float)>& frameAt,
+               ClipOptions options) {
   AnimationClip clip{std::move(name), seconds, options.loop, {}, std::move(options.events)};
   const int steps = std::max(RoundToInt(seconds * kFramesPerSecond), 1);
   for (int i = 0; i <= steps; ++i) clip.frames.push_back(frameAt(static_cast<float>(i) / steps));
@@ -112,10 +114,12 @@ ClipPtr Bake(std::string name, float seconds, std::vector<PoseKey> keys, ClipOpt
   }
   if (options.loop && keys.back().at < 1) keys.push_back({1, keys.front().pose});
   const Inbetweener inbetweener(keys);
-  return Record(std::move(name), seconds, [&](float at) { return inbetweener.FrameAt(at); }, std::move(options));
+  return Record(
+      std::move(name), seconds, [&](float at) { return inbetweener.FrameAt(at); }, std::move(options));
 }
 
-ClipPtr Generate(std::string name, float seconds, const std::function<KeyPose(float)>& poseAt, ClipOptions options) {
+ClipPtr Generate(std::string name, float seconds, const std::function<KeyPose(float)>& poseAt,
+                 ClipOptions options) {
   const auto frameAt = [&](float at) {
     const KeyPose key = poseAt(at);
     return BodyFrame(key.Solve(), key.root());

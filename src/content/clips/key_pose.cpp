@@ -63,7 +63,8 @@ KeyPose KeyPose::Head(float pitch, float yaw, float roll) const {
 }
 
 KeyPose KeyPose::Arm(Side side, float forward, float out, float elbow, float inward) const {
-  const Quat swing = AngleAxis(-forward, kRight) * AngleAxis(out, kForward) * Yaw(-inward) * AngleAxis(-45, kForward);
+  const Quat swing =
+      AngleAxis(-forward, kRight) * AngleAxis(out, kForward) * Yaw(-inward) * AngleAxis(-45, kForward);
   return With(HandOf(side), [&](LimbPose& arm) {
     arm = {.swing = Sided(side, swing), .bend = elbow, .end = arm.end, .curl = arm.curl};
   });
@@ -103,7 +104,9 @@ KeyPose KeyPose::Foot(Side side, Vec3 sole, float pitch, float yaw) const {
 }
 
 KeyPose KeyPose::Ankle(Side side, Vec3 ankle, float pitch, float yaw) const {
-  return Foot(side, ankle - kUp * kAnkleHeight, pitch, yaw).With(FootOf(side), [](LimbPose& leg) { leg.heelLift = 0; });
+  return Foot(side, ankle - kUp * kAnkleHeight, pitch, yaw).With(FootOf(side), [](LimbPose& leg) {
+    leg.heelLift = 0;
+  });
 }
 
 KeyPose KeyPose::Leg(Side side, float forward, float knee, float out, float toesDown) const {
@@ -124,7 +127,8 @@ KeyPose KeyPose::Arms(float forward, float out, float elbow, float inward) const
 KeyPose KeyPose::Hands(Vec3 wrist) const { return Hand(kL, Sided(kL, wrist)).Hand(kR, wrist); }
 
 KeyPose KeyPose::Hands(Vec3 wrist, Vec3 fingersPoint, Vec3 palmFaces) const {
-  return Hand(kL, Sided(kL, wrist), Sided(kL, fingersPoint), Sided(kL, palmFaces)).Hand(kR, wrist, fingersPoint, palmFaces);
+  return Hand(kL, Sided(kL, wrist), Sided(kL, fingersPoint), Sided(kL, palmFaces))
+      .Hand(kR, wrist, fingersPoint, palmFaces);
 }
 
 KeyPose KeyPose::Fists(float closed) const { return Fist(kL, closed).Fist(kR, closed); }

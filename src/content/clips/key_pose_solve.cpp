@@ -79,7 +79,8 @@ void KeyPose::PoseLimb(Limb which, HumanPose& pose) const {
     const Vec3 along = Normalized(end - pose.Locate(chain.upper).position);
     const Quat frame = IsHand(which) ? base : Slerp(base, Yaw(own.heading - yaw_), 0.5f);
     Reach(pose, which, end);
-    PointJoint(pose, which, IsZero(own.joint) ? frame * NaturalJoint(which, Inverse(frame) * along) : toRoot * own.joint);
+    PointJoint(pose, which,
+               IsZero(own.joint) ? frame * NaturalJoint(which, Inverse(frame) * along) : toRoot * own.joint);
   }
   pose[chain.end] = own.end;
   if (own.facing) pose.Orient(chain.end, toRoot * *own.facing);

@@ -30,7 +30,14 @@ KeyPose Stride(Side leading) {
 }
 
 KeyPose Airborne() {
-  return Stand().Pelvis(6).Spine(6).Head(8).Leg(kL, 38, 55, 6).Leg(kR, 14, 42, 6).Arms(25, 62, 40).Fists(0.1f);
+  return Stand()
+      .Pelvis(6)
+      .Spine(6)
+      .Head(8)
+      .Leg(kL, 38, 55, 6)
+      .Leg(kR, 14, 42, 6)
+      .Arms(25, 62, 40)
+      .Fists(0.1f);
 }
 
 }  // namespace content

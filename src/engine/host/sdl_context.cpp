@@ -23,13 +23,15 @@ void AskForEs3() {
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
-  for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) SDL_GL_SetAttribute(channel, 8);
+  for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE})
+    SDL_GL_SetAttribute(channel, 8);
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);  // The scene has buffers of its own.
 }
 
 }  // namespace
 
-std::unique_ptr<SdlContext> SdlContext::Open(Kind kind, const std::string& title, int width, int height, std::string& problem) {
+std::unique_ptr<SdlContext> SdlContext::Open(Kind kind, const std::string& title, int width, int height,
+                                             std::string& problem) {
   auto opened = std::make_unique<SdlContext>();
   if (!StartVideo(kind)) {
     problem = kind == Kind::Visible ? "No display: the game needs an X11 or Wayland desktop (is DISPLAY set?)"
@@ -38,7 +40,8 @@ std::unique_ptr<SdlContext> SdlContext::Open(Kind kind, const std::string& title
   }
   AskForEs3();
   const Uint32 flags = SDL_WINDOW_OPENGL | (kind == Kind::Visible ? SDL_WINDOW_RESIZABLE : SDL_WINDOW_HIDDEN);
-  opened->window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
+  opened->window_ =
+      SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
   if (opened->window_) opened->context_ = SDL_GL_CreateContext(opened->window_);
   if (opened->context_) return opened;
   problem = Format("No OpenGL ES 3.0: the graphics driver does not offer it ({})", SDL_GetError());

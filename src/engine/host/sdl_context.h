@@ -13,7 +13,8 @@ class SdlContext {
   enum class Kind { Visible, Offscreen };
 
   // Null on failure, with `problem` set to one line that says what is missing.
-  static std::unique_ptr<SdlContext> Open(Kind kind, const std::string& title, int width, int height, std::string& problem);
+  static std::unique_ptr<SdlContext> Open(Kind kind, const std::string& title, int width, int height,
+                                          std::string& problem);
   SdlContext() = default;
   SdlContext(const SdlContext&) = delete;
   ~SdlContext();

@@ -10,7 +10,8 @@ KeyCode After(KeyCode first, int steps) { return static_cast<KeyCode>(static_cas
 
 KeyCode KeyAt(SDL_Scancode place) {
   if (place >= SDL_SCANCODE_A && place <= SDL_SCANCODE_Z) return After(KeyCode::A, place - SDL_SCANCODE_A);
-  if (place >= SDL_SCANCODE_1 && place <= SDL_SCANCODE_9) return After(KeyCode::Digit1, place - SDL_SCANCODE_1);
+  if (place >= SDL_SCANCODE_1 && place <= SDL_SCANCODE_9)
+    return After(KeyCode::Digit1, place - SDL_SCANCODE_1);
   switch (place) {
     case SDL_SCANCODE_0: return KeyCode::Digit0;
     case SDL_SCANCODE_SPACE: return KeyCode::Space;

@@ -38,7 +38,8 @@ class SdlWindow final : public Window {
       const Clock::time_point start = Clock::now();
       ReadSize();
       for (SDL_Event event; SDL_PollEvent(&event);) Handle(event, world);
-      world.Step(Seconds(start - previous).count(), [this] { renderer_->Draw(Screen().width, Screen().height); });
+      world.Step(Seconds(start - previous).count(),
+                 [this] { renderer_->Draw(Screen().width, Screen().height); });
       SDL_GL_SwapWindow(context_->window());
       FollowWishes();
       std::this_thread::sleep_until(start + ShortestFrame());
@@ -96,7 +97,8 @@ class SdlWindow final : public Window {
 }  // namespace
 
 std::unique_ptr<Window> Window::Open(const WindowOptions& options, std::string& problem) {
-  auto context = SdlContext::Open(SdlContext::Kind::Visible, options.title, options.width, options.height, problem);
+  auto context =
+      SdlContext::Open(SdlContext::Kind::Visible, options.title, options.width, options.height, problem);
   return context ? std::make_unique<SdlWindow>(std::move(context), options.touch) : nullptr;
 }
 

@@ -12,7 +12,9 @@ struct Color {
 
   constexpr Color WithAlpha(float alpha) const { return {r, g, b, alpha}; }
   constexpr Color Shaded(float factor) const { return {r * factor, g * factor, b * factor, a}; }
-  constexpr Color operator*(Color other) const { return {r * other.r, g * other.g, b * other.b, a * other.a}; }
+  constexpr Color operator*(Color other) const {
+    return {r * other.r, g * other.g, b * other.b, a * other.a};
+  }
   constexpr bool operator==(const Color&) const = default;
 };
 

@@ -42,7 +42,9 @@ struct Pose {
 
   Vec3 TransformPoint(Vec3 local) const { return position + rotation * local; }
   Vec3 InverseTransformPoint(Vec3 point) const { return Inverse(rotation) * (point - position); }
-  Pose operator*(const Pose& local) const { return {TransformPoint(local.position), rotation * local.rotation}; }
+  Pose operator*(const Pose& local) const {
+    return {TransformPoint(local.position), rotation * local.rotation};
+  }
 };
 
 inline Pose Inverse(const Pose& pose) { return {pose.InverseTransformPoint(kZero), Inverse(pose.rotation)}; }

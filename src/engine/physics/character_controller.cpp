@@ -35,7 +35,8 @@ class Walk {
       const Probe capsule = Capsule();
       Separation deepest{.gap = -kAllowedOverlap};
       VisitPieces(capsule.convex(), kZero, [&](const Convex& piece) {
-        if (const Separation apart = SeparateDeep(capsule.convex(), piece); apart.gap < deepest.gap) deepest = apart;
+        if (const Separation apart = SeparateDeep(capsule.convex(), piece); apart.gap < deepest.gap)
+          deepest = apart;
       });
       if (deepest.gap >= -kAllowedOverlap) return;
       position -= FromBullet(deepest.normal * deepest.gap);
@@ -83,7 +84,9 @@ class Walk {
       const std::optional<Impact> impact = Sweep(probe.convex(), direction, length, piece);
       if (!impact || impact->normal.dot(direction) > -1e-3) return;  // Only brushed.
       // Of two things touched at once, the one met more squarely decides.
-      if (first && impact->distance == length && Dot(first->normal, travel) < Dot(FromBullet(impact->normal), travel)) return;
+      if (first && impact->distance == length &&
+          Dot(first->normal, travel) < Dot(FromBullet(impact->normal), travel))
+        return;
       length = impact->distance;
       first = Block{static_cast<float>(length), FromBullet(impact->normal), FromBullet(impact->point)};
     });
@@ -124,7 +127,8 @@ class Walk {
       }
       const Vec3 wall = Normalized(Flat(block->normal));
       travel = Flat(travel) - wall * Dot(travel, wall);
-      const bool cornered = IsZero(wall) || Dot(travel, lastWall) < -kTiny * kTiny || Dot(travel, wanted) <= 0;
+      const bool cornered =
+          IsZero(wall) || Dot(travel, lastWall) < -kTiny * kTiny || Dot(travel, wanted) <= 0;
       if (cornered) return true;
       lastWall = wall;
     }

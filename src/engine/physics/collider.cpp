@@ -98,7 +98,10 @@ ColliderShape MeshCollider::Shape() const {
   const Vec3 scale = object().scale();
   if (!mesh_ || mesh_->positions.empty()) return {Kind::Round, center() * scale};
   const bool hull = form_ == MeshForm::Convex || mesh_->indices.size() < 3;
-  return {.kind = hull ? Kind::Hull : Kind::Triangles, .center = center() * scale, .mesh = mesh_, .meshScale = scale};
+  return {.kind = hull ? Kind::Hull : Kind::Triangles,
+          .center = center() * scale,
+          .mesh = mesh_,
+          .meshScale = scale};
 }
 
 TerrainCollider::TerrainCollider(const HeightField& field) : MeshCollider(Triangulate(field)) {}

@@ -7,7 +7,8 @@ namespace engine {
 
 void Joint::OnCreate() {
   if (!connectedBody && object().parent()) connectedBody = object().parent()->GetInParent<RigidBody>();
-  if (!connectedBody || !Get<RigidBody>()) return LogFault("The joint on {} needs two rigid bodies", object().name);
+  if (!connectedBody || !Get<RigidBody>())
+    return LogFault("The joint on {} needs two rigid bodies", object().name);
   if (!restRotation_) restRotation_ = Inverse(connectedBody->rotation()) * rotation();
 }
 

@@ -11,7 +11,7 @@ constexpr double kFarthest = 1e5;  // Stands in for an endless cast.
 
 Hit HitOn(const Solid& solid, const Impact& impact) {
   return {FromBullet(impact.point), FromBullet(impact.normal), static_cast<float>(impact.distance),
-          solid.collider, solid.collider->object(), true};
+          solid.collider,           solid.collider->object(),  true};
 }
 
 // One shape on its way through the world.
@@ -53,7 +53,8 @@ class Cast {
 
   void Visit(LayerMask layers, const SolidIndex::Visitor& visit) const {
     if (!valid_) return;
-    Shared<PhysicsSystem>().FreshIndex().VisitAlong(probe_.convex().Volume(kTouchingGap), direction_, length_, layers, visit);
+    Shared<PhysicsSystem>().FreshIndex().VisitAlong(probe_.convex().Volume(kTouchingGap), direction_, length_,
+                                                    layers, visit);
   }
 
   // Between faces met at once, such as two tiles of a floor, the contact nearer the shape's middle wins.
@@ -89,7 +90,8 @@ class Cast {
     if (!impact || impact->atStart) return impact;
     const btVector3 travel = direction_ * impact->distance;
     if (probe_.isRay()) impact->point = origin() + travel;
-    if (probe_.isBox()) impact->point = probe_.CentralContact(travel, piece, impact->normal).value_or(impact->point);
+    if (probe_.isBox())
+      impact->point = probe_.CentralContact(travel, piece, impact->normal).value_or(impact->point);
     return impact;
   }
 
@@ -103,7 +105,8 @@ std::vector<const Solid*> Overlapping(const Probe& probe, LayerMask layers, size
   std::vector<const Solid*> found;
   if (!probe.isValid()) return found;
   Shared<PhysicsSystem>().FreshIndex().Visit(probe.convex().Volume(), layers, [&](const Solid& solid) {
-    if (found.size() < most && solid.geometry->SeparationFrom(probe.convex(), 0).gap < kTouchingGap) found.push_back(&solid);
+    if (found.size() < most && solid.geometry->SeparationFrom(probe.convex(), 0).gap < kTouchingGap)
+      found.push_back(&solid);
   });
   return found;
 }
@@ -124,7 +127,9 @@ Hit Raycast(Vec3 origin, Vec3 direction, float length, LayerMask layers) {
   return SphereCast(origin, 0, direction, length, layers);
 }
 
-Hit Linecast(Vec3 from, Vec3 to, LayerMask layers) { return Raycast(from, to - from, Distance(from, to), layers); }
+Hit Linecast(Vec3 from, Vec3 to, LayerMask layers) {
+  return Raycast(from, to - from, Distance(from, to), layers);
+}
 
 Hit SphereCast(Vec3 origin, float radius, Vec3 direction, float length, LayerMask layers) {
   return Cast(Probe::Sphere(origin, radius), direction, length).First(layers);
@@ -142,13 +147,17 @@ std::vector<Hit> SphereCastAll(Vec3 origin, float radius, Vec3 direction, float 
   return Cast(Probe::Sphere(origin, radius), direction, length).All(layers);
 }
 
-bool AnyInSphere(Vec3 center, float radius, LayerMask layers) { return Any(Probe::Sphere(center, radius), layers); }
+bool AnyInSphere(Vec3 center, float radius, LayerMask layers) {
+  return Any(Probe::Sphere(center, radius), layers);
+}
 
 bool AnyInBox(Vec3 center, Vec3 halfExtents, Quat rotation, LayerMask layers) {
   return Any(Probe::Box(center, halfExtents, rotation), layers);
 }
 
-bool AnyInCapsule(Vec3 a, Vec3 b, float radius, LayerMask layers) { return Any(Probe::Capsule(a, b, radius), layers); }
+bool AnyInCapsule(Vec3 a, Vec3 b, float radius, LayerMask layers) {
+  return Any(Probe::Capsule(a, b, radius), layers);
+}
 
 std::vector<Ref<Collider>> AllInSphere(Vec3 center, float radius, LayerMask layers) {
   return All(Probe::Sphere(center, radius), layers);

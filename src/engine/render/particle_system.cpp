@@ -40,7 +40,8 @@ MaterialPtr DefaultMaterial() {
 
 }  // namespace
 
-ParticleSystem::ParticleSystem(ParticleSettings settings, MaterialPtr material) : settings(std::move(settings)) {
+ParticleSystem::ParticleSystem(ParticleSettings settings, MaterialPtr material)
+    : settings(std::move(settings)) {
   SetMaterial(material ? std::move(material) : DefaultMaterial());
   castsShadows = receivesShadows = false;
 }

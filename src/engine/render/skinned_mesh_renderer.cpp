@@ -17,7 +17,8 @@ Mat4 Blended(const std::vector<Mat4>& matrices, const SkinWeights& skin) {
 
 }  // namespace
 
-SkinnedMeshRenderer::SkinnedMeshRenderer(MeshPtr mesh, MaterialPtr material, std::vector<Ref<SceneObject>> bones)
+SkinnedMeshRenderer::SkinnedMeshRenderer(MeshPtr mesh, MaterialPtr material,
+                                         std::vector<Ref<SceneObject>> bones)
     : mesh(std::move(mesh)), bones(std::move(bones)) {
   SetMaterial(std::move(material));
 }

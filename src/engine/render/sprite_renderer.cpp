@@ -21,6 +21,8 @@ MeshPtr SpriteRenderer::MeshFor(const Pose& eye) {
   return *mesh_;
 }
 
-Bounds SpriteRenderer::bounds() const { return {position(), Vec3(Length(size * Vec2(object().scale())) / 2)}; }
+Bounds SpriteRenderer::bounds() const {
+  return {position(), Vec3(Length(size * Vec2(object().scale())) / 2)};
+}
 
 }  // namespace engine

@@ -42,7 +42,8 @@ Color GroundColor(const TerrainData& data, Vec2 uv) {
     if (weight <= 0 || !data.layers[i].texture) continue;
     const Texture& texture = *data.layers[i].texture;
     const Vec2 at = uv * data.field.size / data.layers[i].tileSize * Vec2(texture.width, texture.height);
-    const Pixel pixel = texture.At(static_cast<int>(at.x) % texture.width, static_cast<int>(at.y) % texture.height);
+    const Pixel pixel =
+        texture.At(static_cast<int>(at.x) % texture.width, static_cast<int>(at.y) % texture.height);
     total += weight;
     color = Lerp(color, ToColor(pixel), weight / total);
   }

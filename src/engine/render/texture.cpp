@@ -22,7 +22,8 @@ std::shared_ptr<Texture> Texture::RenderTarget(std::string name, int width, int 
 bool Texture::SavePng(const std::string& path) const {
   constexpr int kChannels = sizeof(Pixel);
   stbi_flip_vertically_on_write(1);
-  if (!pixels.empty() && stbi_write_png(path.c_str(), width, height, kChannels, pixels.data(), 0)) return true;
+  if (!pixels.empty() && stbi_write_png(path.c_str(), width, height, kChannels, pixels.data(), 0))
+    return true;
   LogError("Cannot write the picture {}", path);
   return false;
 }

@@ -108,8 +108,8 @@ const ComponentType& TypeOfComponent() {
       !requires { { &T::OnPhysicsStep } -> std::same_as<Inherited>; },
       !requires { { &T::OnFrame } -> std::same_as<Inherited>; },
       !requires { { &T::AfterFrame } -> std::same_as<Inherited>; }};
-  // clang-format on
-  return type;
+// clang-format on
+return type;
 }
 
 template <class T>

@@ -16,7 +16,7 @@ auto Bind(Ref<T> target, Result (Base::*method)(Params...), Fixed... fixed) {
   };
 }
 template <class T, class Base, class Result, class... Params, class... Fixed>
-  requires std::is_base_of_v<Object, T>
+requires std::is_base_of_v<Object, T>
 auto Bind(T& target, Result (Base::*method)(Params...), Fixed... fixed) {
   return Bind(Ref<T>(target), method, fixed...);
 }

@@ -65,8 +65,8 @@ class Ref {
   // While a subtree is being copied, a reference into it comes out pointing at the copy.
   Ref(const Ref& other) : handle_(detail::copyScope ? detail::Remapped(other.handle_) : other.handle_) {}
   template <class U>
-    requires(!std::is_same_v<U, T> && std::is_convertible_v<U*, T*>)
-  Ref(const Ref<U>& other) : handle_(other.handle()) {}
+  requires(!std::is_same_v<U, T> && std::is_convertible_v<U*, T*>) Ref(const Ref<U>& other)
+      : handle_(other.handle()) {}
   Ref& operator=(const Ref&) = default;
 
   T* get() const {

@@ -89,10 +89,10 @@ class [[nodiscard]] Routine {
   Frame frame_;
 };
 
-Wait NextFrame();                   // Never resumes within the frame that asked.
-Wait WaitSeconds(float seconds);    // Game time; at least until the next frame.
+Wait NextFrame();                 // Never resumes within the frame that asked.
+Wait WaitSeconds(float seconds);  // Game time; at least until the next frame.
 Wait WaitRealSeconds(float seconds);
-Wait NextPhysicsStep();             // After the step's contacts.
+Wait NextPhysicsStep();  // After the step's contacts.
 Wait EndOfFrame();
 Wait WaitUntil(std::function<bool()> condition);  // Does not wait when it already holds.
 Wait WaitWhile(std::function<bool()> condition);

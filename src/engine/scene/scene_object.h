@@ -58,8 +58,8 @@ class SceneObject final : public Object {
   const std::vector<SceneObject*>& children() const { return children_; }
   void SetParent(Ref<SceneObject> parent, Keep keep = Keep::WorldPose);
   void SetSiblingIndex(int index);
-  bool IsWithin(const SceneObject& ancestor) const;          // True of the object itself too.
-  Ref<SceneObject> FindChild(std::string_view name) const;   // At any depth, active or not.
+  bool IsWithin(const SceneObject& ancestor) const;         // True of the object itself too.
+  Ref<SceneObject> FindChild(std::string_view name) const;  // At any depth, active or not.
   std::vector<Ref<SceneObject>> Subtree(Inactive inactive = Inactive::Skip);  // Depth first, this first.
 
   Vec3 localPosition() const { return local_.position; }

@@ -76,7 +76,8 @@ TEST(RigidBody, IsDrawnGlidingAndDrawingChangesNothing) {
   ball.velocity = kRight;
   world.Run(0.1f);
   std::vector<float> drawn;
-  for (int frame = 0; frame < 20; ++frame) world.Step(1 / 144.0f, [&] { drawn.push_back(ball.position().x); });
+  for (int frame = 0; frame < 20; ++frame)
+    world.Step(1 / 144.0f, [&] { drawn.push_back(ball.position().x); });
   for (size_t i = 1; i < drawn.size(); ++i) EXPECT_NEAR(drawn[i] - drawn[i - 1], 1 / 144.0f, 1e-4f);
   EXPECT_NEAR(ball.position().x, 0.22f, 1e-5f);
 }
@@ -137,7 +138,8 @@ TEST(Joint, ARagdollTakesHardBlowsWholeAndComesToRest) {
     trial % 2 ? AddSheet() : AddFloor();
     const std::vector<Ref<RigidBody>> parts = AddRagdoll();
     std::vector<Vec3> sockets;
-    for (const Ref<RigidBody>& part : parts) sockets.push_back(part->object().localPosition()), part->isKinematic = true;
+    for (const Ref<RigidBody>& part : parts)
+      sockets.push_back(part->object().localPosition()), part->isKinematic = true;
     world.Run(0.2f);
     for (const Ref<RigidBody>& part : parts) part->isKinematic = false;
     parts[trial / 2]->AddImpulse(Random().OnUnitSphere() * 700.0f);

@@ -21,11 +21,15 @@ class Walking : public testing::TestWithParam<float> {
   void StandAt(float x) { walker.object().SetPosition({x, 0, 0}); }
 
   TestWorld world;
-  CharacterController& walker = SceneObject::Create("Walker").Add<CharacterController>(0.25f, 1.7f, kUp * 0.87f);
+  CharacterController& walker =
+      SceneObject::Create("Walker").Add<CharacterController>(0.25f, 1.7f, kUp * 0.87f);
 };
 
 TEST_P(Walking, TakesLowStepsAtFullSpeedAndStopsAtHighOnes) {
-  const struct { float height, speed; bool climbs; } cases[] = {
+  const struct {
+    float height, speed;
+    bool climbs;
+  } cases[] = {
       {0.1f, 2, true}, {0.29f, 0.5f, true}, {0.29f, 6.5f, true}, {0.32f, 2, false}, {0.45f, 6.5f, false}};
   float x = 0;
   for (const auto& [height, speed, climbs] : cases) {
@@ -75,7 +79,9 @@ TEST_P(Walking, StopsUnderCeilingsAndLeavesOverlaps) {
 
 TEST_P(Walking, NeverPassesThroughAWall) {
   for (const float yaw : {0.0f, 150.0f, 210.0f}) AddBox(Yaw(yaw) * Vec3{0, 10, 2}, {40, 20, 0.01f}, Yaw(yaw));
-  for (int i = 0; i < 12; ++i) AddBox(Flat(Random().InsideUnitSphere()) * 3.0f, {0.5f, 0.6f, 0.5f}, Euler(Random().InsideUnitSphere() * 90.0f));
+  for (int i = 0; i < 12; ++i)
+    AddBox(Flat(Random().InsideUnitSphere()) * 3.0f, {0.5f, 0.6f, 0.5f},
+           Euler(Random().InsideUnitSphere() * 90.0f));
   walker.object().SetPosition(kUp);
   for (int dash = 0; dash < 300; ++dash) {
     const Vec3 at = Walk(Flat(Random().InsideUnitSphere()) * 60.0f, 0.15f);

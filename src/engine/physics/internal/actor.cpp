@@ -26,7 +26,9 @@ Vec3 Damped(Vec3 value, float damping, float seconds, float limit) {
 
 }  // namespace
 
-bool Actor::isAwake() const { return isDynamic() && (!simulated_ || simulated_->isActive() || body->disturbed_); }
+bool Actor::isAwake() const {
+  return isDynamic() && (!simulated_ || simulated_->isActive() || body->disturbed_);
+}
 
 bool Actor::MeetsInSimulation(const Actor& other, const SolidIndex& index) const {
   if (!built_.dynamic && !other.built_.dynamic) return false;
@@ -49,7 +51,9 @@ Actor::Makeup Actor::WantedMakeup() const {
   return isDynamic() ? Makeup{true, body->freezeRotation, jointed, std::max(body->mass, 1e-4f)} : Makeup{};
 }
 
-btTransform Actor::ObjectFrame() const { return body ? ToBullet(body->object().pose()) : solids[0]->geometry->frame(); }
+btTransform Actor::ObjectFrame() const {
+  return body ? ToBullet(body->object().pose()) : solids[0]->geometry->frame();
+}
 
 bool Actor::FitsItsComponents() const {
   if (!simulated_ || built_ != WantedMakeup()) return false;
@@ -129,7 +133,8 @@ void Actor::LoadMotion(float stepSeconds) {
   if (!Same(own.object().pose(), stepEnd_)) simulated_->setCenterOfMassTransform(ObjectFrame() * massOffset_);
   const Vec3 velocity = own.velocity + std::exchange(own.force_, kZero) * (stepSeconds / built_.mass);
   const Vec3 spin = built_.frozen ? kZero : own.angularVelocity;
-  simulated_->setLinearVelocity(ToBullet(Damped(velocity, own.linearDamping, stepSeconds, jointed ? kMaxJointedSpeed : kMaxSpeed)));
+  simulated_->setLinearVelocity(
+      ToBullet(Damped(velocity, own.linearDamping, stepSeconds, jointed ? kMaxJointedSpeed : kMaxSpeed)));
   simulated_->setAngularVelocity(ToBullet(Damped(spin, own.angularDamping, stepSeconds, kMaxSpin)));
   simulated_->setGravity(ToBullet(own.useGravity ? Physics::kGravity : kZero));
   hadGravity_ = own.useGravity;
@@ -137,7 +142,8 @@ void Actor::LoadMotion(float stepSeconds) {
 
 void Actor::EndSubstep(const SolidIndex& index) {
   if (!simulated_->isActive()) return;
-  simulated_->setAngularVelocity(ToBullet(ClampLength(FromBullet(simulated_->getAngularVelocity()), kMaxSpin)));
+  simulated_->setAngularVelocity(
+      ToBullet(ClampLength(FromBullet(simulated_->getAngularVelocity()), kMaxSpin)));
   if (!solids.empty()) KeepOutOfWalls(index);
 }
 

@@ -85,7 +85,8 @@ bool Holds(const std::vector<Touch>& touches, const Touch& touch) {
 
 Touch Touch::Between(const Solid& a, const Solid& b, const btVector3& point, const btVector3& normal) {
   if (a.serial > b.serial) return Between(b, a, point, -normal);
-  return {{a.serial, b.serial}, a.collider, b.collider, a.isTrigger || b.isTrigger, FromBullet(point), FromBullet(normal)};
+  return {{a.serial, b.serial},       a.collider,        b.collider,
+          a.isTrigger || b.isTrigger, FromBullet(point), FromBullet(normal)};
 }
 
 void Contacts::Update(const SolidIndex& index, const std::vector<Solid*>& movers, std::vector<Touch> bumps) {

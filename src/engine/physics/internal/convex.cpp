@@ -26,7 +26,8 @@ Polygon Feature(const Convex& shape, const btVector3& normal) {
   }
   middle /= feature.size();
   btPlaneSpace1(normal, u, v);
-  std::ranges::sort(feature, {}, [&](const btVector3& p) { return std::atan2((p - middle).dot(u), (p - middle).dot(v)); });
+  std::ranges::sort(feature, {},
+                    [&](const btVector3& p) { return std::atan2((p - middle).dot(u), (p - middle).dot(v)); });
   return feature;
 }
 
@@ -43,7 +44,8 @@ Polygon Clip(const Polygon& polygon, const btVector3& normal, double limit) {
 }
 
 btConvexPointCloudShape AsCloud(const Convex& shape) {
-  btConvexPointCloudShape cloud(const_cast<btVector3*>(shape.points.data()), shape.points.size(), {1, 1, 1}, false);
+  btConvexPointCloudShape cloud(const_cast<btVector3*>(shape.points.data()), shape.points.size(), {1, 1, 1},
+                                false);
   cloud.setMargin(std::max(shape.radius, kFlatness));
   return cloud;
 }
@@ -67,7 +69,8 @@ btDbvtVolume Convex::Volume(double margin) const {
 
 std::array<btVector3, 8> BoxCorners(const btTransform& frame, const btVector3& halfExtents) {
   std::array<btVector3, 8> corners;
-  for (int i = 0; i < 8; ++i) corners[i] = frame(halfExtents * btVector3(i & 1 ? 1 : -1, i & 2 ? 1 : -1, i & 4 ? 1 : -1));
+  for (int i = 0; i < 8; ++i)
+    corners[i] = frame(halfExtents * btVector3(i & 1 ? 1 : -1, i & 2 ? 1 : -1, i & 4 ? 1 : -1));
   return corners;
 }
 
@@ -97,7 +100,8 @@ Probe Probe::Box(Vec3 center, Vec3 halfExtents, Quat rotation) {
 
 bool Probe::isValid() const { return std::isfinite(points_[0].length2() + points_[1].length2() + radius_); }
 
-std::optional<btVector3> Probe::CentralContact(const btVector3& offset, const Convex& other, const btVector3& normal) const {
+std::optional<btVector3> Probe::CentralContact(const btVector3& offset, const Convex& other,
+                                               const btVector3& normal) const {
   const btVector3 center = frame_.getOrigin() + offset;
   Polygon contact = Feature(other, normal);
   for (int side = 0; side < 6; ++side) {
@@ -143,7 +147,8 @@ Separation SeparateDeep(const Convex& a, const Convex& b) {
 }
 
 // Each round advances to the plane that separates the two, which the mover cannot touch before.
-std::optional<Impact> Sweep(const Convex& mover, const btVector3& direction, double length, const Convex& other) {
+std::optional<Impact> Sweep(const Convex& mover, const btVector3& direction, double length,
+                            const Convex& other) {
   Impact impact{.atStart = true, .normal = -direction};
   for (int i = 0; i < kMaxIterations; ++i) {
     const Separation now = Separate(mover, other, direction * impact.distance);

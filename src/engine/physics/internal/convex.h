@@ -33,7 +33,8 @@ class Probe {
   bool isRay() const { return count_ == 1 && radius_ == 0; }
   bool isBox() const { return count_ == 8; }
   // Of where this box, moved by `offset`, touches `other`: the point nearest the box's centre.
-  std::optional<btVector3> CentralContact(const btVector3& offset, const Convex& other, const btVector3& normal) const;
+  std::optional<btVector3> CentralContact(const btVector3& offset, const Convex& other,
+                                          const btVector3& normal) const;
 
  private:
   std::array<btVector3, 8> points_;
@@ -65,6 +66,7 @@ struct Impact {
 };
 
 // Moves `mover` along a unit direction until it touches `other`.
-std::optional<Impact> Sweep(const Convex& mover, const btVector3& direction, double length, const Convex& other);
+std::optional<Impact> Sweep(const Convex& mover, const btVector3& direction, double length,
+                            const Convex& other);
 
 }  // namespace engine

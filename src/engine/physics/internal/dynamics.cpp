@@ -62,7 +62,8 @@ struct Dynamics::Simulation {
   LibraryWorld world{&dispatcher, &broadphase, &solver, &configuration};
 };
 
-Dynamics::Dynamics(const SolidIndex& index) : index_(index), simulation_(std::make_unique<Simulation>(index)) {}
+Dynamics::Dynamics(const SolidIndex& index)
+    : index_(index), simulation_(std::make_unique<Simulation>(index)) {}
 
 Dynamics::~Dynamics() {
   for (Actor& actor : actors_) Drop(actor);
@@ -137,7 +138,8 @@ void Dynamics::Drop(Actor& actor) {
   if (!simulated) return;
   for (JointLink& link : links_) {
     if (!link.constraint) continue;
-    if (&link.constraint->getRigidBodyA() == simulated || &link.constraint->getRigidBodyB() == simulated) DropConstraint(link);
+    if (&link.constraint->getRigidBodyA() == simulated || &link.constraint->getRigidBodyB() == simulated)
+      DropConstraint(link);
   }
   simulation_->world.removeRigidBody(simulated);
   actor.Drop();
@@ -155,8 +157,11 @@ std::vector<Ref<RigidBody>> Dynamics::JoinedTo(RigidBody& body) const {
   for (size_t next = 0; next < joined.size(); ++next) {
     for (const JointLink& link : links_) {
       const Ref<RigidBody>& connected = link.joint->connectedBody;
-      const Ref<RigidBody> other = link.body == joined[next] ? connected : connected == joined[next] ? link.body : nullptr;
-      if (other && !other->isKinematic && std::ranges::find(joined, other) == joined.end()) joined.push_back(other);
+      const Ref<RigidBody> other = link.body == joined[next]   ? connected
+                                   : connected == joined[next] ? link.body
+                                                               : nullptr;
+      if (other && !other->isKinematic && std::ranges::find(joined, other) == joined.end())
+        joined.push_back(other);
     }
   }
   return joined;
@@ -172,14 +177,16 @@ std::vector<Touch> Dynamics::Step(float seconds) {
     }
   }
   std::ranges::stable_sort(dynamic_, {}, [](const Actor* actor) { return Depth(actor->body->object()); });
-  for (Actor* actor : dynamic_) actor->jointed = std::ranges::any_of(links_, [&](const JointLink& link) {
-    return link.body == actor->body || link.joint->connectedBody == actor->body;
-  });
+  for (Actor* actor : dynamic_)
+    actor->jointed = std::ranges::any_of(links_, [&](const JointLink& link) {
+      return link.body == actor->body || link.joint->connectedBody == actor->body;
+    });
   for (Actor* actor : bodies_) actor->BeginStep();
   if (std::ranges::none_of(dynamic_, &Actor::isAwake)) return {};
 
   Prepare(seconds);
-  const bool ragdolls = std::ranges::any_of(dynamic_, [](const Actor* actor) { return actor->jointed && actor->isAwake(); });
+  const bool ragdolls =
+      std::ranges::any_of(dynamic_, [](const Actor* actor) { return actor->jointed && actor->isAwake(); });
   const int substeps = ragdolls ? kRagdollSubsteps : 1;
   std::vector<Touch> bumps;
   for (int i = 0; i < substeps; ++i) Substep(seconds / substeps, bumps);
@@ -213,7 +220,8 @@ void Dynamics::Update(Actor& actor, float seconds) {
 void Dynamics::BuildConstraints() {
   for (JointLink& link : links_) {
     const Ref<RigidBody>& connected = link.joint->connectedBody;
-    if (link.constraint || !link.body || !connected || (link.body->isKinematic && connected->isKinematic)) continue;
+    if (link.constraint || !link.body || !connected || (link.body->isKinematic && connected->isKinematic))
+      continue;
     Actor *own = ActorOf(link.body), *other = ActorOf(connected);
     if (!own || !other) continue;
     link.BuildConstraint(*own, *other);
@@ -240,7 +248,8 @@ void Dynamics::CollectBumps(std::vector<Touch>& bumps) const {
       if (contact.getAppliedImpulse() <= 0) continue;
       const btVector3& point = contact.getPositionWorldOnB();
       bumps.push_back(Touch::Between(ActorOfObject(manifold.getBody0()).SolidNearest(point),
-                                     ActorOfObject(manifold.getBody1()).SolidNearest(point), point, contact.m_normalWorldOnB));
+                                     ActorOfObject(manifold.getBody1()).SolidNearest(point), point,
+                                     contact.m_normalWorldOnB));
       break;
     }
   }

@@ -16,7 +16,8 @@ constexpr double kMargin = 0.001;  // The library's default would round every ed
 
 class TriangleRelay : public btTriangleCallback {
  public:
-  TriangleRelay(const btTransform& frame, const Geometry::PieceVisitor& visit) : frame_(frame), visit_(visit) {}
+  TriangleRelay(const btTransform& frame, const Geometry::PieceVisitor& visit)
+      : frame_(frame), visit_(visit) {}
 
   void processTriangle(btVector3* local, int, int) override {
     const btVector3 corners[] = {frame_(local[0]), frame_(local[1]), frame_(local[2])};
@@ -46,19 +47,23 @@ void AppendHull(const std::vector<btVector3>& points, CollisionMesh& mesh) {
   hull.compute(points[0].m_floats, sizeof(btVector3), points.size(), 0, 0);
   const uint32_t base = mesh.positions.size();
   // The hull's own vertices are rounded to a grid.
-  for (int i = 0; i < hull.vertices.size(); ++i) mesh.positions.push_back(FromBullet(points[hull.original_vertex_index[i]]));
+  for (int i = 0; i < hull.vertices.size(); ++i)
+    mesh.positions.push_back(FromBullet(points[hull.original_vertex_index[i]]));
   for (int face = 0; face < hull.faces.size(); ++face) {
     const btConvexHullComputer::Edge* first = &hull.edges[hull.faces[face]];
     const int apex = first->getSourceVertex();
-    for (auto* edge = first->getNextEdgeOfFace(); edge->getTargetVertex() != apex; edge = edge->getNextEdgeOfFace()) {
-      for (int corner : {apex, edge->getSourceVertex(), edge->getTargetVertex()}) mesh.indices.push_back(base + corner);
+    for (auto* edge = first->getNextEdgeOfFace(); edge->getTargetVertex() != apex;
+         edge = edge->getNextEdgeOfFace()) {
+      for (int corner : {apex, edge->getSourceVertex(), edge->getTargetVertex()})
+        mesh.indices.push_back(base + corner);
     }
   }
 }
 
 }  // namespace
 
-Geometry::Geometry(const Collider& collider) : shape_(collider.Shape()), offset_(ToBullet(Pose{shape_.center})) {
+Geometry::Geometry(const Collider& collider)
+    : shape_(collider.Shape()), offset_(ToBullet(Pose{shape_.center})) {
   if (shape_.kind == Kind::Box) {
     const auto corners = BoxCorners(btTransform::getIdentity(), ToBullet(shape_.extents));
     localPoints_.assign(corners.begin(), corners.end());
@@ -84,7 +89,8 @@ void Geometry::BuildRound() {
 }
 
 void Geometry::ScaleMeshPoints() {
-  for (const Vec3& position : shape_.mesh->positions) localPoints_.push_back(ToBullet(position * shape_.meshScale));
+  for (const Vec3& position : shape_.mesh->positions)
+    localPoints_.push_back(ToBullet(position * shape_.meshScale));
 }
 
 void Geometry::BuildHull() {
@@ -96,8 +102,9 @@ void Geometry::BuildSurface() {
   ScaleMeshPoints();
   indices_.assign(shape_.mesh->indices.begin(), shape_.mesh->indices.end());
   if (shape_.meshScale.x * shape_.meshScale.y * shape_.meshScale.z < 0) std::ranges::reverse(indices_);
-  triangles_ = std::make_unique<btTriangleIndexVertexArray>(indices_.size() / 3, indices_.data(), 3 * sizeof(int),
-                                                            localPoints_.size(), localPoints_[0].m_floats, sizeof(btVector3));
+  triangles_ = std::make_unique<btTriangleIndexVertexArray>(indices_.size() / 3, indices_.data(),
+                                                            3 * sizeof(int), localPoints_.size(),
+                                                            localPoints_[0].m_floats, sizeof(btVector3));
   library_ = std::make_unique<btBvhTriangleMeshShape>(triangles_.get(), true);
 }
 
@@ -117,10 +124,12 @@ double Geometry::innerRadius() const {
   return half[half.minAxis()] + shape_.radius;
 }
 
-void Geometry::VisitPieces(const btDbvtVolume& volume, const btVector3& travel, const PieceVisitor& visit) const {
+void Geometry::VisitPieces(const btDbvtVolume& volume, const btVector3& travel,
+                           const PieceVisitor& visit) const {
   if (!isSurface()) return visit(convex());
   const btVector3 from = frame_.invXform(volume.Center());
-  const btVector3 half = volume.Extents() * frame_.getBasis().absolute() + btVector3(kMargin, kMargin, kMargin);
+  const btVector3 half =
+      volume.Extents() * frame_.getBasis().absolute() + btVector3(kMargin, kMargin, kMargin);
   auto& surface = static_cast<btBvhTriangleMeshShape&>(*library_);
   TriangleRelay relay(frame_, visit);
   if (travel.fuzzyZero()) return surface.processAllTriangles(&relay, from - half, from + half);

@@ -3,7 +3,7 @@
 namespace engine {
 namespace {
 
-constexpr float kMaxSideSwing = 75;      // The angles become ambiguous at 90.
+constexpr float kMaxSideSwing = 75;       // The angles become ambiguous at 90.
 constexpr double kFrictionPerKilo = 0.1;  // Newton metres. It lets a ragdoll come to rest.
 constexpr double kAllowedGap = 0.01;
 
@@ -29,7 +29,8 @@ void JointLink::BuildConstraint(Actor& own, Actor& connected) {
   for (int axis = 0; axis < 3; ++axis) {
     const double now = constraint->getAngle(axis);
     constraint->setLimit(axis, 0, 0);
-    constraint->setLimit(3 + axis, std::min<double>(low[axis] * kDegToRad, now), std::max<double>(high[axis] * kDegToRad, now));
+    constraint->setLimit(3 + axis, std::min<double>(low[axis] * kDegToRad, now),
+                         std::max<double>(high[axis] * kDegToRad, now));
     constraint->enableMotor(3 + axis, true);
     constraint->setMaxMotorForce(3 + axis, kFrictionPerKilo * body->mass);
   }

@@ -40,15 +40,18 @@ void SolidIndex::Rebalance() {
 }
 
 void SolidIndex::Visit(const btDbvtVolume& volume, LayerMask layers, const Visitor& visit) const {
-  Descend(tree_.m_root, [&](const btDbvtVolume& bounds) { return Intersect(bounds, volume); }, layers, visit);
+  Descend(
+      tree_.m_root, [&](const btDbvtVolume& bounds) { return Intersect(bounds, volume); }, layers, visit);
 }
 
 void SolidIndex::VisitAlong(const btDbvtVolume& volume, const btVector3& direction, const double& length,
                             LayerMask layers, const Visitor& visit) const {
   btVector3 perMetre;
-  for (int axis = 0; axis < 3; ++axis) perMetre[axis] = std::abs(direction[axis]) < 1e-12 ? 1e12 : 1 / direction[axis];
+  for (int axis = 0; axis < 3; ++axis)
+    perMetre[axis] = std::abs(direction[axis]) < 1e-12 ? 1e12 : 1 / direction[axis];
   const auto meets = [&](const btDbvtVolume& bounds) {
-    const btVector3 a = (bounds.Mins() - volume.Maxs()) * perMetre, b = (bounds.Maxs() - volume.Mins()) * perMetre;
+    const btVector3 a = (bounds.Mins() - volume.Maxs()) * perMetre,
+                    b = (bounds.Maxs() - volume.Mins()) * perMetre;
     double enter = 0, leave = length + 2 * kTouchingGap;
     for (int axis = 0; axis < 3; ++axis) {
       enter = std::max(enter, std::min(a[axis], b[axis]));

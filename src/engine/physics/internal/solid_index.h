@@ -21,8 +21,8 @@ class SolidIndex {
   // Visits the solids whose bounds `volume` meets.
   void Visit(const btDbvtVolume& volume, LayerMask layers, const Visitor& visit) const;
   // The same for a volume on its way along a unit direction. The visitor may shorten `length`.
-  void VisitAlong(const btDbvtVolume& volume, const btVector3& direction, const double& length, LayerMask layers,
-                  const Visitor& visit) const;
+  void VisitAlong(const btDbvtVolume& volume, const btVector3& direction, const double& length,
+                  LayerMask layers, const Visitor& visit) const;
 
   LayerMask layersMeeting(int layer) const { return meets_[layer & 31]; }
   void SetLayersMeet(int a, int b, bool meet);

@@ -7,7 +7,8 @@ namespace {
 
 std::vector<glm::mat3x4> BonesOf(const Renderer& renderer) {
   std::vector<Mat4> matrices;
-  if (const auto* skinned = dynamic_cast<const SkinnedMeshRenderer*>(&renderer)) skinned->GetBoneMatrices(matrices);
+  if (const auto* skinned = dynamic_cast<const SkinnedMeshRenderer*>(&renderer))
+    skinned->GetBoneMatrices(matrices);
   std::vector<glm::mat3x4> rows(std::min<size_t>(matrices.size(), kMaxBones));
   for (size_t i = 0; i < rows.size(); ++i) rows[i] = Rows(matrices[i]);
   return rows;

@@ -81,7 +81,8 @@ void DrawSky(Painter& painter, const View& view, const Atmosphere& atmosphere) {
 void DrawDecals(Painter& painter, const View& view) {
   std::vector<DecalProjector*> decals = DecalProjector::All();
   std::erase_if(decals, [&](const DecalProjector* decal) {
-    return !decal->material || !view.Sees(decal->object().layer(), Transformed({kZero, Vec3(0.5f)}, BoxOf(*decal)));
+    return !decal->material ||
+           !view.Sees(decal->object().layer(), Transformed({kZero, Vec3(0.5f)}, BoxOf(*decal)));
   });
   if (decals.empty()) return;
   BindTexture(kDepthUnit, view.buffer.CopyOfDepth());
@@ -107,8 +108,10 @@ void DrawDebugLines(Painter& painter, const View& view) {
   if (lines.empty()) return;
   auto mesh = std::make_shared<Mesh>();
   for (const DebugLines::Line& line : lines) {
-    const Vec3 middle = (line.from + line.to) * 0.5f, along = line.to - middle, away = middle - view.eye.position;
-    AddQuad(*mesh, middle, along, Normalized(Cross(away, along)) * Length(away) * kHalfWidthAtOneMetre, line.color);
+    const Vec3 middle = (line.from + line.to) * 0.5f, along = line.to - middle,
+               away = middle - view.eye.position;
+    AddQuad(*mesh, middle, along, Normalized(Cross(away, along)) * Length(away) * kHalfWidthAtOneMetre,
+            line.color);
   }
   const MaterialPtr material = Material::Unlit("Debug lines");
   material->throughWalls = true;

@@ -2,7 +2,8 @@
 
 namespace engine::gl {
 
-FrameBuffer::FrameBuffer(int width, int height, int samples, GLuint colorTexture) : width_(width), height_(height) {
+FrameBuffer::FrameBuffer(int width, int height, int samples, GLuint colorTexture)
+    : width_(width), height_(height) {
   const auto attach = [&](GLuint buffer, GLenum format, GLenum attachment) {
     glBindRenderbuffer(GL_RENDERBUFFER, buffer);
     glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, format, width, height);
@@ -36,7 +37,8 @@ GLuint FrameBuffer::CopyOfDepth() {
     glTexStorage2D(GL_TEXTURE_2D, 1, GL_DEPTH24_STENCIL8, width_, height_);
     SetFilters(GL_NEAREST, GL_NEAREST);
     glBindFramebuffer(GL_FRAMEBUFFER, depthCopy_->framebuffer);
-    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_TEXTURE_2D, depthCopy_->texture, 0);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_TEXTURE_2D, depthCopy_->texture,
+                           0);
   }
   glBindFramebuffer(GL_READ_FRAMEBUFFER, name_);
   glBindFramebuffer(GL_DRAW_FRAMEBUFFER, depthCopy_->framebuffer);
@@ -47,7 +49,8 @@ GLuint FrameBuffer::CopyOfDepth() {
 }
 
 FrameBuffer& Sized(std::optional<FrameBuffer>& buffer, int width, int height, int samples) {
-  if (!buffer || buffer->width() != width || buffer->height() != height) buffer.emplace(width, height, samples);
+  if (!buffer || buffer->width() != width || buffer->height() != height)
+    buffer.emplace(width, height, samples);
   return *buffer;
 }
 

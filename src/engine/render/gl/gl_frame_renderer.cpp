@@ -43,7 +43,8 @@ class GlFrameRenderer final : public FrameRenderer {
 
   FrameBuffer& DrawPicture() {
     const float scale = static_cast<float>(Screen().resolution().width) / Screen().width;
-    const int width = std::max(RoundToInt(width_ * scale), 1), height = std::max(RoundToInt(height_ * scale), 1);
+    const int width = std::max(RoundToInt(width_ * scale), 1),
+              height = std::max(RoundToInt(height_ * scale), 1);
     FrameBuffer& drawn = Sized(drawn_, width, height, samples_);
     scene_.Draw(drawn);
     if (samples_ == 0) return drawn;

@@ -23,7 +23,8 @@ std::vector<Vertex> Interleaved(const Mesh& mesh) {
   std::vector<Vertex> vertices(mesh.positions.size());
   for (size_t i = 0; i < vertices.size(); ++i) {
     vertices[i] = {mesh.positions[i], i < mesh.normals.size() ? mesh.normals[i] : kUp,
-                   i < mesh.uvs.size() ? mesh.uvs[i] : Vec2{}, ToPixel(i < mesh.colors.size() ? mesh.colors[i] : kWhite)};
+                   i < mesh.uvs.size() ? mesh.uvs[i] : Vec2{},
+                   ToPixel(i < mesh.colors.size() ? mesh.colors[i] : kWhite)};
   }
   return vertices;
 }
@@ -43,7 +44,8 @@ std::vector<Vec3> HullNormals(const Mesh& mesh) {
 
 void UploadTexture(const Texture& texture) {
   const Pixel* pixels = texture.pixels.empty() ? nullptr : texture.pixels.data();
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture.width, texture.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture.width, texture.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+               pixels);
   if (texture.mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
   const GLint filter = texture.smooth ? GL_LINEAR : GL_NEAREST;
   SetFilters(texture.mipmaps ? GL_LINEAR_MIPMAP_NEAREST : filter, filter);

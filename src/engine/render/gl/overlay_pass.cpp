@@ -26,7 +26,8 @@ OverlayPass::OverlayPass() {
 void OverlayPass::Draw(Painter& painter, const Overlay& overlay, Vec2 screenSize, Vec2 outputSize) {
   glBindVertexArray(layout_);
   glBindBuffer(GL_ARRAY_BUFFER, vertices_);
-  glBufferData(GL_ARRAY_BUFFER, overlay.vertices().size() * sizeof(Vertex), overlay.vertices().data(), GL_STREAM_DRAW);
+  glBufferData(GL_ARRAY_BUFFER, overlay.vertices().size() * sizeof(Vertex), overlay.vertices().data(),
+               GL_STREAM_DRAW);
   Painter::SetDepth(false, false);
   glDisable(GL_CULL_FACE);
   glEnable(GL_BLEND);

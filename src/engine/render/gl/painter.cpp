@@ -52,7 +52,9 @@ void Painter::SetMaterial(const Program& program, const Material& material) {
   program.Set("uEmission", Vec3(material.emission.r, material.emission.g, material.emission.b));
   program.Set("uUvTransform", Vec4(material.textureScale, material.textureOffset));
   program.Set("uFinish", Vec4(material.rim, material.fogged, 0, 0));
-  program.Set("uFadeTo", material.blend == Blend::Additive ? kBlack : material.blend == Blend::Multiply ? kWhite : fogColor_);
+  program.Set("uFadeTo", material.blend == Blend::Additive   ? kBlack
+                         : material.blend == Blend::Multiply ? kWhite
+                                                             : fogColor_);
   if (material.texture) assets.Bind(material.texture, kMainUnit);
 }
 
@@ -85,7 +87,8 @@ void Painter::DrawPlaced(const Program& program, const DrawItem& item, bool with
 }
 
 void Painter::DrawRun(SubMesh run) {
-  glDrawElements(GL_TRIANGLES, run.count, GL_UNSIGNED_INT, reinterpret_cast<void*>(run.first * sizeof(uint32_t)));
+  glDrawElements(GL_TRIANGLES, run.count, GL_UNSIGNED_INT,
+                 reinterpret_cast<void*>(run.first * sizeof(uint32_t)));
   ++stats.drawCalls;
   stats.triangles += static_cast<int>(run.count / 3);
 }

@@ -6,11 +6,13 @@
 namespace engine::gl {
 namespace {
 
-constexpr const char* kFeatureMacros[] = {"SKINNED",       "TEXTURED",       "LIT",          "SHADOWED", "CUTOUT",
-                                          "PREMULTIPLIED", "PAINT_VERTICES", "PAINT_PIXELS", "FLAT",     "HULL"};
+constexpr const char* kFeatureMacros[] = {
+    "SKINNED",       "TEXTURED",       "LIT",          "SHADOWED", "CUTOUT",
+    "PREMULTIPLIED", "PAINT_VERTICES", "PAINT_PIXELS", "FLAT",     "HULL"};
 
 std::string Source(bool vertex, std::string_view file, uint32_t features, const Surface& surface) {
-  std::string source = "#version 300 es\nprecision highp float;\nprecision highp int;\nprecision highp sampler2D;\n";
+  std::string source =
+      "#version 300 es\nprecision highp float;\nprecision highp int;\nprecision highp sampler2D;\n";
   source += vertex ? "#define VERTEX\n#define VARYING out\n" : "#define VARYING in\n";
   for (size_t bit = 0; bit < std::size(kFeatureMacros); ++bit) {
     if (features >> bit & 1) source += Format("#define {}\n", kFeatureMacros[bit]);
@@ -76,7 +78,10 @@ GLint Program::Find(std::string_view uniform) const {
 
 const Program& Programs::Use(std::string_view file, uint32_t features, const Surface& surface) {
   const Program& program =
-      programs_.try_emplace({features, file, surface.perVertex.data(), surface.perPixel.data()}, file, features, surface).first->second;
+      programs_
+          .try_emplace({features, file, surface.perVertex.data(), surface.perPixel.data()}, file, features,
+                       surface)
+          .first->second;
   if (current_ != &program) program.Use();
   return *(current_ = &program);
 }

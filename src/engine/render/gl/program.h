@@ -48,7 +48,9 @@ class Program {
   void Set(std::string_view uniform, Vec3 value) const { glUniform3fv(Find(uniform), 1, &value.x); }
   void Set(std::string_view uniform, Vec4 value) const { glUniform4fv(Find(uniform), 1, &value.x); }
   void Set(std::string_view uniform, Color c) const { Set(uniform, Vec4(c.r, c.g, c.b, c.a)); }
-  void Set(std::string_view uniform, const Mat4& m) const { glUniformMatrix4fv(Find(uniform), 1, false, &m[0].x); }
+  void Set(std::string_view uniform, const Mat4& m) const {
+    glUniformMatrix4fv(Find(uniform), 1, false, &m[0].x);
+  }
 
  private:
   void AddStage(GLenum stage, const std::string& source);

@@ -27,7 +27,8 @@ void ScenePass::Draw(FrameBuffer& screen) {
   atmosphere_ = Environment::Current();
   loose_ = batches_.Update(Renderer::All());
   std::vector<Camera*> cameras = Camera::All();
-  std::ranges::stable_sort(cameras, {}, [](Camera* camera) { return std::pair(!camera->target, camera->depth); });
+  std::ranges::stable_sort(cameras, {},
+                           [](Camera* camera) { return std::pair(!camera->target, camera->depth); });
 
   // A camera that fills the screen hides all that drew there before it.
   const Camera* base = nullptr;
@@ -86,7 +87,8 @@ void ScenePass::AimShadows(const View& view) {
 
 void ScenePass::Gather(const View& view) {
   const auto matters = [&](int layer, const Bounds& box, bool castsShadows) {
-    return view.Includes(layer, box) && (view.frustum.Touches(box) || (castsShadows && shadowed_ && shadowed_->Touches(box)));
+    return view.Includes(layer, box) &&
+           (view.frustum.Touches(box) || (castsShadows && shadowed_ && shadowed_->Touches(box)));
   };
   items_.clear();
   for (Renderer* renderer : loose_) {
@@ -104,8 +106,10 @@ void ScenePass::DrawShadows(const View& view) {
   const Vec3 sweep = Normalized(atmosphere_.sunDirection) * (kLongestShadow / 2);
   Items casters;
   for (const DrawItem& item : items_) {
-    if (!item.castsShadows || item.material->blend != Blend::Opaque || !shadowed_->Touches(item.bounds)) continue;
-    if (view.frustum.Touches({item.bounds.center + sweep, item.bounds.extents + Abs(sweep)})) casters.push_back(&item);
+    if (!item.castsShadows || item.material->blend != Blend::Opaque || !shadowed_->Touches(item.bounds))
+      continue;
+    if (view.frustum.Touches({item.bounds.center + sweep, item.bounds.extents + Abs(sweep)}))
+      casters.push_back(&item);
   }
   shadowMap_->Draw(painter_, casters);
 }

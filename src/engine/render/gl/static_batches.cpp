@@ -21,7 +21,7 @@ std::vector<Renderer*> StaticBatches::Update(const std::vector<Renderer*>& rende
   std::vector<Renderer*> loose;
   for (Renderer* renderer : renderers) {
     const auto* plain = dynamic_cast<const MeshRenderer*>(renderer);
-    plain && CanBatch(*plain) ? Enlist(*plain) : loose.push_back(renderer);
+    plain&& CanBatch(*plain) ? Enlist(*plain) : loose.push_back(renderer);
   }
   std::erase_if(chunks_, [](const auto& entry) { return entry.second.members.empty(); });
   for (auto& [key, chunk] : chunks_) {
@@ -35,8 +35,8 @@ void StaticBatches::Enlist(const MeshRenderer& renderer) {
   const Vec3 square = TransformPoint(matrix, renderer.mesh->bounds().center) / kChunkSize;
   for (int i = 0; i < std::min(renderer.mesh->subMeshCount(), renderer.materialCount()); ++i) {
     const MaterialPtr& material = renderer.drawnMaterial(i);
-    Chunk& chunk = chunks_[{material->id(), RoundToInt(square.x), RoundToInt(square.z), renderer.object().layer(),
-                            renderer.castsShadows, renderer.receivesShadows}];
+    Chunk& chunk = chunks_[{material->id(), RoundToInt(square.x), RoundToInt(square.z),
+                            renderer.object().layer(), renderer.castsShadows, renderer.receivesShadows}];
     if (!chunk.material) chunk.material = material;
     chunk.members.push_back({renderer.mesh, renderer.mesh->revision(), i, matrix});
   }

@@ -5,7 +5,8 @@ namespace {
 
 std::vector<PointLight*> NearestLights(Vec3 point) {
   std::vector<PointLight*> lights = PointLight::All();
-  std::ranges::stable_sort(lights, {}, [&](PointLight* light) { return Distance(light->position(), point) - light->range; });
+  std::ranges::stable_sort(
+      lights, {}, [&](PointLight* light) { return Distance(light->position(), point) - light->range; });
   if (lights.size() > PointLight::kMostAtOnce) lights.resize(PointLight::kMostAtOnce);
   return lights;
 }
