@@ -1,0 +1,149 @@
+#include "game/core/locomotion/locomotion_controller.h"
+
+namespace Kelvo_ThirdPerson {
+namespace {
+
+// Vertical speeds, in metres a second.
+constexpr float kFrozenSpeed = -5;
+constexpr float kGroundPush = -10;
+constexpr float kHardLandingSpeed = -20;
+constexpr float kTerminalSpeed = -30;
+
+constexpr float kAutoSprintSeconds = 2;
+
+}  // namespace
+
+void LocomotionController::HandleUpdate() {
+  if (preventLocomotion || UseRootMotion) {
+    ySpeed = kFrozenSpeed;
+    return;
+  }
+  animator->SetFloat("locomotionType", useMultiDirectionalAnimation);
+  const bool wasGrounded = isGrounded;
+  GroundCheck();
+  if (isGrounded && !wasGrounded) HandleLanding();
+
+  velocity = kZero;
+  if (inputManager->JumpKeyDown) VerticalJump();
+  if (!isGrounded) {
+    ySpeed = Clamp(ySpeed + Gravity() * Time::delta(), kTerminalSpeed, -Gravity() * timeToJump);
+  } else if (!Walk()) {
+    return;
+  }
+  GuardLedges();
+  MoveBody();
+  FaceMoveDir();
+}
+
+void LocomotionController::GroundCheck() {
+  isGrounded =
+      Physics::AnyInSphere(object().TransformPoint(groundCheckOffset), groundCheckRadius, groundLayer);
+  animator->SetBool(Params::IsGrounded, isGrounded);
+}
+
+void LocomotionController::HandleLanding() {
+  if (ySpeed >= kHardLandingSpeed) return animator->SetFloat(Params::fallAmount, 0);
+  playerController->OnLand(Clamp(-ySpeed * 0.0007f, 0, 0.01f), 1);
+  animator->SetFloat(Params::fallAmount, Clamp(-ySpeed * 0.06f, 0.6f, 1));
+  StartRoutine(DoLocomotionAction("Landing", true));
+}
+
+// False when the character has left the ground over a ledge.
+bool LocomotionController::Walk() {
+  ySpeed = kGroundPush;
+  moveSpeed = ChooseSpeed() * (crouchVal == 1 ? 0.6f : SpeedFactor());
+  Damp(Params::idleType, crouchVal, 0.5f);
+  velocity = desiredMoveDir * moveSpeed;
+  if (enableTurningAnim) DetectTurning();
+  if (TryDropDown()) return false;
+  currentSpeed =
+      MoveTowards(currentSpeed, velocity, (IsZero(velocity) ? deceleration : acceleration) * Time::delta());
+  FeedBlendValues();
+  return true;
+}
+
+float LocomotionController::ChooseSpeed() {
+  if (inputManager->ToggleRun) setDefaultStateToRunning = !setDefaultStateToRunning;
+  const bool hurrying = inputManager->SprintKey || sprintModeTimer > kAutoSprintSeconds;
+  if (!hurrying) return setDefaultStateToRunning ? runSpeed : walkSpeed;
+  const float straightness = Dot(Normalized(Flat(currentSpeed)), forward());
+  return enableSprint && straightness > sprintDirectionThreshold ? Lerp(runSpeed, sprintSpeed, straightness)
+                                                                 : runSpeed;
+}
+
+float LocomotionController::SpeedFactor() const {
+  return useMultiDirectionalAnimation && crouchVal != 1 ? speedMultiplier : 1;
+}
+
+void LocomotionController::DetectTurning() {
+  const Vec3 angles = object().eulerAngles(), change = angles - std::exchange(prevAngle, angles);
+  const float threshold = moveSpeed >= runSpeed ? 0.025f : 0.1f;
+  rotationValue = SqrLength(change) < threshold ? 0 : Sign(change.y) * 0.5f;
+  Damp(Params::rotation, rotationValue, 0.35f);
+}
+
+void LocomotionController::FeedBlendValues() {
+  const Vec3 travel = Flat(characterController->velocity());
+  const float fullSpeed = runSpeed * SpeedFactor();
+  const float ahead = Dot(travel, forward()) / fullSpeed, sideways = Dot(travel, right());
+  Damp(Params::moveAmount, ahead, 0.2f);
+  Damp(Params::strafeAmount, sideways / fullSpeed, 0.2f);
+
+  const bool halting = IsZero(velocity) || ahead < 0.1f;
+  if (playQuickStopAnimation && MoveAmount() > runToStopThreshhold && halting && IdleType() < 0.2f) {
+    RunToStop(sideways);
+  } else if (playQuickTurnAnimation) {
+    Turnback();
+  }
+}
+
+void LocomotionController::GuardLedges() {
+  currentSpeed.y = 0;
+  const Vec3 heading = Normalized(currentSpeed);
+  moveDir = heading;
+  if (!preventFallingFromLedge || !playerController->PreventFallingFromLedge) return;
+  const Movement guarded = LedgeMovement(heading, currentSpeed);
+  moveDir = guarded.direction;
+  const bool slides = Dot(heading, Normalized(moveDir)) >= slidingMovementThresholdFromLedge - 0.02f;
+  currentSpeed = slides ? guarded.velocity : kZero;
+}
+
+void LocomotionController::MoveBody() {
+  velocity.y = ySpeed;
+  currentSpeed.y = 0;
+  characterController->Move(WithY(currentSpeed, ySpeed) * Time::delta());
+  const Vec3 moved = characterController->velocity();
+  if (preventWallSlide && Length(moved) > 0.05f) moveDir = Flat(moved);
+}
+
+void LocomotionController::FaceMoveDir() {
+  if (playerController->PreventRotation) {
+    targetRotation = rotation();
+    return;
+  }
+  setTargetRotation(moveDir, targetRotation);
+  TurnTowards(targetRotation, rotationSpeed * Lerp(100, 200, moveSpeed / runSpeed));
+}
+
+void LocomotionController::setTargetRotation(Vec3 direction, Quat& facing) const {
+  const Vec3 view = Flat(cameraObject->forward());
+  if (IsZero(direction)) {
+    if (faceCameraForwardWhenIdle) facing = LookRotation(view);
+    return;
+  }
+  if (!useMultiDirectionalAnimation) {
+    facing = LookRotation(direction);
+    return;
+  }
+  const float balancing = IdleType();
+  const bool backwards =
+      rotateHipForBackwardAnimation && Dot(direction, view) + 0.35f <= 0 && balancing <= 0.5f;
+  const Vec3 blended =
+      backwards ? Lerp(-direction, view, playerDirectionBlend - backwardHipRotationBlend - balancing)
+                : Lerp(direction, view, playerDirectionBlend - balancing);
+  const Vec3 hips = LookRotation(blended) * kForward;
+  const float intoStride = Dot(hips, Normalized(direction)) - (1 - forwardHipRotationBlend) - balancing;
+  facing = LookRotation(Lerp(hips, direction, intoStride));
+}
+
+}  // namespace Kelvo_ThirdPerson
