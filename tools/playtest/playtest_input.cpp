@@ -1,5 +1,6 @@
 #include "engine/input/input.h"
 #include "engine/input/input_feed.h"
+#include "engine/ui/screen_reader.h"
 #include "playtest/playtest.h"
 
 namespace playtest {
@@ -42,7 +43,11 @@ void Playtest::ClickAt(Vec2 position) {
   }
 }
 
-std::vector<std::pair<std::string, Vec2>> Playtest::Controls() const { return {}; }
+std::vector<std::pair<std::string, Vec2>> Playtest::Controls() const {
+  std::vector<std::pair<std::string, Vec2>> controls;
+  for (const auto& found : ScreenReader::Pressables()) controls.emplace_back(found.name, found.center);
+  return controls;
+}
 
 std::optional<Vec2> Playtest::FindControl(std::string_view name) const {
   for (const auto& [controlName, position] : Controls()) {

@@ -2,6 +2,7 @@
 
 #include "content/art/layers.h"
 #include "content/scenes/yard/yard.h"
+#include "content/templates/services/services.h"
 #include "engine/navigation/navigation.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/world.h"
@@ -17,6 +18,7 @@ void RegisterContent() {
 
 void StartGame(const LaunchOptions& options) {
   Shared<LaunchOptions>() = options;
+  Wire([&] { AddServices(options.ads); });
   Scenes::Load(options.scene.empty() ? Scenes::Names().front() : options.scene);
   World::Current().Settle();
 }

@@ -1,0 +1,34 @@
+#include "game/app/services/internet_checker.h"
+
+#include "engine/device/device.h"
+
+void InternetChecker::OnCreate() {
+  object().KeepAcrossScenes();
+  if (tryAgainButton) tryAgainButton->onClick.Subscribe(*this, [this] { OnTryAgainClicked(); });
+  if (noInternetPanel) noInternetPanel->SetActive(false);
+  StartRoutine(CheckInternetRoutine());
+}
+
+bool InternetChecker::IsInternetAvailable() const { return Device().reachable(); }
+
+Routine InternetChecker::CheckInternetRoutine() {
+  for (;;) {
+    if (IsInternetAvailable() != isConnected) {
+      isConnected = !isConnected;
+      HandleConnectionChange(isConnected);
+    }
+    co_await WaitSeconds(checkInterval);
+  }
+}
+
+void InternetChecker::HandleConnectionChange(bool connected) {
+  if (!noInternetPanel) return;
+  noInternetPanel->SetActive(!connected);
+  Time::SetScale(connected ? 1 : 0);
+}
+
+void InternetChecker::OnTryAgainClicked() {
+  if (!IsInternetAvailable()) return;
+  isConnected = true;
+  HandleConnectionChange(true);
+}
