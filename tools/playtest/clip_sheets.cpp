@@ -1,7 +1,104 @@
 #include "playtest/clip_sheets.h"
 
-namespace playtest {
+#include <filesystem>
 
-bool DrawClipSheets(const std::string&, const std::string&) { return false; }
+#include "content/art/figure/figure.h"
+#include "content/art/figure/looks.h"
+#include "content/art/palette.h"
+#include "content/art/props.h"
+#include "content/controllers/catalogue.h"
+#include "engine/animation/rig.h"
+#include "engine/host/offscreen.h"
+#include "engine/render/camera.h"
+#include "engine/render/texture.h"
+#include "engine/scene/world.h"
+#include "engine/ui/text.h"
+
+namespace playtest {
+namespace {
+
+constexpr int kColumns = 10;
+constexpr Vec2 kCell{1.5f, 2.7f};  // Metres.
+constexpr float kPixelsPerMetre = 110;
+constexpr float kRootHeight = 0.4f;      // Above the bottom of a cell.
+constexpr float kRowYaws[] = {180, 90};  // From the bottom: the front, then the side.
+constexpr Vec2 kSheet{kCell.x * kColumns, kCell.y* std::size(kRowYaws)};
+
+// Rows of figures before a flat camera. Each keeps its root in its cell; a line shows where the floor is.
+class Sheet {
+ public:
+  Sheet() {
+    SceneObject& stage = SceneObject::Create("Sheet");
+    Camera& camera = stage.AddChild("Camera", Vec3(kSheet / 2.0f, -10)).Add<Camera>();
+    camera.orthographicSize = kSheet.y / 2;
+    camera.background = Camera::Background::Color;
+    camera.backgroundColor = content::palette::kPlaster;
+    camera.shadows = false;
+    title_ = stage.AddChild("Title", {kSheet.x / 2, kSheet.y - 0.14f, -2})
+                 .Add<WorldText>(Lettering{.fontSize = 0.2f, .color = content::palette::kInk});
+    for (int i = 0; i < kColumns * static_cast<int>(std::size(kRowYaws)); ++i)
+      AddCell(stage, i % kColumns, i / kColumns);
+  }
+
+  void Show(const AnimationClip& clip) {
+    title_->text = Format("{}, {:.2f} s", clip.name, clip.length);
+    for (const Cell& cell : cells_) {
+      const BodyFrame frame = clip.BodyAt(cell.column / (kColumns - (clip.loop ? 0.0f : 1)));
+      cell.rig.Write(frame.pose);
+      cell.figure->SetRotation(Yaw(cell.yaw) * frame.root.rotation);
+      cell.floor->SetPosition(cell.figure->position() + Vec3{0, -frame.root.position.y, 2});
+      cell.floor->SetActive(std::abs(frame.root.position.y) < kRootHeight);
+    }
+  }
+
+ private:
+  struct Cell {
+    int column;
+    float yaw;
+    Ref<SceneObject> figure, floor;
+    Rig rig;
+  };
+
+  void AddCell(SceneObject& stage, int column, int row) {
+    SceneObject& figure = content::AddFigure(stage, "Figure", content::BoyLook());
+    figure.SetPosition({(column + 0.5f) * kCell.x, row * kCell.y + kRootHeight, 0});
+    const MeshPtr line = content::MeshBuilder()
+                             .Box(kDown * 0.01f, {kCell.x * 0.9f, 0.02f, 0.02f}, content::palette::kSlate)
+                             .Build();
+    cells_.push_back({column, kRowYaws[row], figure, content::AddModel(stage, "Floor", line)});
+    cells_.back().rig.Bind(figure, nullptr);
+  }
+
+  Ref<WorldText> title_;
+  std::vector<Cell> cells_;
+};
+
+}  // namespace
+
+bool DrawClipSheets(const std::string& folder, const std::string& filter) {
+  std::string problem;
+  const std::unique_ptr<Offscreen> picture = Offscreen::Open(problem);
+  if (!picture) {
+    LogError("{}", problem);
+    return false;
+  }
+  std::error_code ignored;  // Saving reports a folder that is not there.
+  std::filesystem::create_directories(folder, ignored);
+
+  World world;
+  Sheet sheet;
+  int drawn = 0;
+  for (const ClipPtr& clip : content::AllHumanClips()) {
+    if (clip->name.find(filter) == std::string::npos) continue;
+    sheet.Show(*clip);
+    world.Step(0, [&] {
+      picture->Draw(RoundToInt(kSheet.x * kPixelsPerMetre), RoundToInt(kSheet.y * kPixelsPerMetre));
+    });
+    if (!picture->ReadPixels().SavePng(Format("{}/{}.png", folder, clip->name))) return false;
+    ++drawn;
+  }
+  if (drawn == 0) LogError("No clip's name contains '{}'", filter);
+  return drawn > 0;
+}
 
 }  // namespace playtest

@@ -1,15 +1,23 @@
 #include "content/controllers/catalogue.h"
 
 #include "content/clips/gaits.h"
+#include "content/controllers/parkour_states.h"
 #include "engine/animation/controller.h"
 
 namespace content {
 namespace {
 
+std::vector<ClipPtr> ParkourClips() {
+  AnimatorController controller;
+  AddParkourStates(controller);
+  return controller.Clips();
+}
+
 // A new controller of a humanoid gets a line here.
 std::vector<std::vector<ClipPtr>> ClipSets() {
   return {
       {IdleClip(), WalkClip(), RunClip(), SprintClip()},
+      ParkourClips(),
   };
 }
 

@@ -17,7 +17,7 @@ struct AnimatorController;
 class AnimationNode;
 class StateMachineNode;
 
-// How much of a target match applies. The position's axes are the character's own.
+// How much of a target match applies, clamped to 0..1. The position's axes are the character's own.
 struct MatchWeights {
   Vec3 position = kOne;
   float rotation = 0;

@@ -8,7 +8,7 @@ TargetMatch::TargetMatch(const StateMachineNode& machine, Pose goal, AvatarTarge
                          MatchWeights weights, float start, float end)
     : goal_(goal),
       target_(target),
-      weights_(weights),
+      weights_{glm::clamp(weights.position, kZero, kOne), Clamp01(weights.rotation)},
       done_(std::max(std::min(start, end - 1e-4f), machine.entering().normalizedTime)),
       end_(end),
       entry_(machine.entries()) {}

@@ -2,6 +2,14 @@
 
 namespace engine {
 
+Vec3 Slerp(Vec3 a, Vec3 b, float t) {
+  const Vec3 axis = Normalized(Cross(Normalized(a), Normalized(b)));
+  if (IsZero(axis)) return Lerp(a, b, t);
+  const Vec3 from = Normalized(a), across = Cross(axis, from);
+  const float turn = std::atan2(Dot(b, across), Dot(b, from)) * Clamp01(t);
+  return (from * std::cos(turn) + across * std::sin(turn)) * Lerp(Length(a), Length(b), t);
+}
+
 Vec3 ClampLength(Vec3 v, float maxLength) {
   const float length = Length(v);
   return length > maxLength ? v * (maxLength / length) : v;

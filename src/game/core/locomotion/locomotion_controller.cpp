@@ -2,6 +2,8 @@
 
 #include "game/core/scanner/ledge_layer.h"
 
+#include "game/core/systems/tween.h"
+
 namespace Kelvo_ThirdPerson {
 
 void LocomotionController::OnCreate() {
@@ -55,15 +57,6 @@ void LocomotionController::OnEndSystem(SystemBase& systemBase) {
   playerController->ResetState();
   targetRotation = rotation();
   preventLocomotion = false;
-}
-
-Routine LocomotionController::TweenVal(float start, float end, float duration,
-                                       std::function<void(float)> onLerp) {
-  for (float timer = 0; timer <= duration;) {
-    timer += Time::delta();
-    onLerp(Lerp(start, end, timer / duration));
-    co_await NextFrame();
-  }
 }
 
 void LocomotionController::ChangeMoveSpeed(float walk, float run, float sprint) {

@@ -121,7 +121,6 @@ class LocomotionController : public SystemBase,
   float IdleType() const { return animator->GetFloat(Params::idleType); }
   void Damp(ParameterId parameter, float value, float dampTime);
   void TurnTowards(Quat facing, float degreesPerSecond);
-  Routine TweenVal(float start, float end, float duration, std::function<void(float)> onLerp);
 
   void GroundCheck();
   void HandleLanding();

@@ -13,6 +13,10 @@ Routine LocomotionController::DoLocomotionAction(std::string anim, bool rootMove
 
   const float length = animator->nextState().length;
   for (float timer = 0; timer <= length;) {
+    if (playerController->FocusedScript() && !IsInFocus) {  // Two owners would each apply the root motion.
+      useRootMotion = useRootmotionMovement = turnBack = false;
+      co_return;
+    }
     if (!turnBack && Turnback()) co_return;  // The turn's own action restores the flags.
     if (setMoveAmount)
       Damp(Params::moveAmount, moveAmount * (setDefaultStateToRunning ? 1 : 0.5f), length * 1.3f);

@@ -1,0 +1,226 @@
+#include "content/clips/parkour/hang_clips.h"
+
+namespace content {
+namespace {
+
+constexpr float kClimbMoveSeconds = 0.75f;
+constexpr Vec3 kClearOfEdge{0, 0.04f, -0.04f};
+constexpr Vec3 kClearOfWall{0, 0.04f, -0.1f};
+
+// How far along its way each part is during a shimmy.
+struct ShimmyStage {
+  float at, root, leadHand, leadFoot, trailHand, trailFoot;
+};
+
+Vec3 Stepped(Vec3 way, float share, Vec3 clearance) {
+  return way * share + (share > 0 && share < 1 ? clearance : kZero);
+}
+
+KeyPose ShimmyPose(Hang hang, Vec3 way, const ShimmyStage& stage) {
+  const float sway = std::sin(2 * kPi * stage.at) * way.x;
+  KeyPose pose = (hang == Hang::Free ? Swung(0, -14 * sway) : Hanging(hang)).At(way * stage.root);
+  pose = pose.Head(-28 - 30 * way.y * std::sin(kPi * stage.at), 50 * way.x * std::sin(kPi * stage.at));
+  pose = Grip(pose, kR, Stepped(way, stage.leadHand, kClearOfEdge));
+  pose = Grip(pose, kL, Stepped(way, stage.trailHand, kClearOfEdge));
+  if (hang == Hang::Free) return pose;
+  pose = Brace(pose, kR, Stepped(way, stage.leadFoot, kClearOfWall));
+  return Brace(pose, kL, Stepped(way, stage.trailFoot, kClearOfWall));
+}
+
+// Between two holds, with the hands ahead of the body and the legs behind it.
+KeyPose ClimbJumpFlight(Hang hang, Vec3 way) {
+  const Vec3 heading = Normalized(way);
+  const Vec3 root = way * 0.5f + Vec3{0, 0.16f, -0.2f};
+  const KeyPose body =
+      (hang == Hang::Free ? Swung(0, -16 * heading.x) : Hanging(hang).Pelvis(4, 0, 16 * heading.x))
+          .Head(-24 - 22 * heading.y, 35 * heading.x)
+          .At(root);
+  const KeyPose reaching = Grips(body, root + heading * 0.14f + kForward * 0.06f).Fists(0.15f);
+  return hang == Hang::Free ? reaching : Braces(reaching, root - heading * 0.24f);
+}
+
+// The body gives with the weight of an arrival from `heading`.
+KeyPose Absorbing(Hang hang, Vec3 heading) {
+  if (hang == Hang::Free) return Swung(22 * heading.z, 13 * heading.x);
+  return Hanging(hang).Shift({0.09f * heading.x, -0.07f, 0.08f * heading.z}).Spine(16, 0, -6 * heading.x);
+}
+
+KeyPose ReachingUp() {
+  return Stand()
+      .Pelvis(2)
+      .Spine(-4)
+      .Head(-28)
+      .Arms(150, 14, 25)
+      .Fists(0.1f)
+      .Leg(kL, 8, 25, 3, 40)
+      .Leg(kR, 38, 65, 4, 30);
+}
+
+// The instant that the hands close, with the legs still on their way.
+KeyPose Catching(Hang hang) {
+  if (hang == Hang::Free) return Swung(-16);
+  return Braces(Hanging(hang).Shift({0, 0.02f, -0.04f}), {0, -0.14f, -0.1f});
+}
+
+}  // namespace
+
+ClipPtr HangIdleClip(Hang hang, float lookRight) {
+  const auto poseAt = [=](float phase) {
+    const float breath = std::sin(2 * kPi * phase);
+    const bool free = hang == Hang::Free;
+    return (free ? Swung(1.6f * breath) : Hanging(hang).Shift({0, 0.008f * breath, 0}))
+        .Spine(free ? 0 : 12, (free ? 20 : 34) * lookRight)
+        .Head((free ? -14 : -30) * (1 - std::abs(lookRight)) + breath, 78 * lookRight);
+  };
+  const char* look = lookRight == 0 ? "" : " Looking Back";
+  return Generate(Format("{} Hang{}", NameOf(hang), look), 2.4f, poseAt, {.loop = true});
+}
+
+ClipPtr ShimmyClip(Hang hang, const char* wayName, Vec3 way) {
+  constexpr ShimmyStage kStages[] = {{0, 0, 0, 0, 0, 0},
+                                     {0.28f, 0.34f, 0.7f, 0.55f, 0, 0},
+                                     {0.54f, 0.58f, 1, 1, 0, 0},
+                                     {0.78f, 0.86f, 1, 1, 0.6f, 0.45f},
+                                     {1, 1, 1, 1, 1, 1}};
+  std::vector<PoseKey> keys;
+  for (const ShimmyStage& stage : kStages) keys.push_back({stage.at, ShimmyPose(hang, way, stage)});
+  keys.front().pose = Hanging(hang);
+  keys.back().pose = Hanging(hang).At(way);
+  return Bake(Format("{} Shimmy {}", NameOf(hang), wayName), kClimbMoveSeconds, keys,
+              {.events = {{0.3f, "Touch"}, {0.92f, "Touch"}}});
+}
+
+ClipPtr ClimbJumpClip(Hang hang, const char* wayName, Vec3 way) {
+  const Vec3 heading = Normalized(way);
+  return Bake(Format("{} Jump {}", NameOf(hang), wayName), kClimbMoveSeconds,
+              {{0, Hanging(hang)},
+               {0.24f, Absorbing(hang, -heading)},
+               {0.45f, ClimbJumpFlight(hang, way)},
+               {0.66f, Hanging(hang).At(way)},
+               {0.8f, Absorbing(hang, heading).At(way)},
+               {1, Hanging(hang).At(way)}},
+              {.events = {{0.26f, "Leap"}, {0.66f, "Grab"}}});
+}
+
+ClipPtr GrabFromGroundClip(Hang hang) {
+  constexpr Vec3 kHung{0, 0.7f, 0.25f};
+  return Bake(Format("Idle To {} Hang", NameOf(hang)), 0.95f,
+              {{0, Stand()},
+               {0.2f, Crouch(0.45f).Arms(-30, 14, 25).Head(-40)},
+               {0.3f, Stand().Arms(95, 14, 50).Head(-28).Feet({kStanceWidth, 0, 0}, 25, 7)},
+               {0.44f, ReachingUp().At({0, 0.48f, 0.14f})},
+               {0.58f, Catching(hang).At(kHung)},
+               {0.76f, Absorbing(hang, kForward * 0.5f).At(kHung)},
+               {1, Hanging(hang).At(kHung)}},
+              {.events = {{0.28f, "Leap"}, {0.58f, "Grab"}}});
+}
+
+ClipPtr DropToHangClip(Hang hang) {
+  const Vec3 hung = -OnTop().rootPosition();
+  return Bake(Format("Drop To {} Hang", NameOf(hang)), 1.4f,
+              {{0, Stand()},
+               {0.1f, Crouch(0.15f).Foot(kL, {-0.14f, 0.12f, -0.04f}, 15)},
+               {0.22f, Crouch(0.45f).Foot(kR, {0.14f, 0.1f, -0.1f}, 15)},
+               {0.4f, Moved(Kneeling(), hung)},
+               {0.54f, Moved(Propped(hang), hung)},
+               {0.68f, Moved(PulledUp(hang), hung)},
+               {0.86f, Absorbing(hang, kForward * 0.3f).At(hung)},
+               {1, Hanging(hang).At(hung)}},
+              {.events = {{0.4f, "Touch"}, {0.8f, "Grab"}}});
+}
+
+ClipPtr CatchClip(Hang hang) {
+  const KeyPose reaching = ReachingUp().Arms(128, 16, 30).Shift({0, -0.04f, -0.12f});
+  const ClipOptions options{.events = {{0.26f, "Grab"}}};
+  if (hang == Hang::Braced) {
+    return Bake(
+        "Catch Braced", 0.65f,
+        {{0, reaching}, {0.26f, Catching(hang)}, {0.55f, Absorbing(hang, kForward)}, {1, Hanging(hang)}},
+        options);
+  }
+  return Bake("Catch Free", 1.0f,
+              {{0, reaching}, {0.2f, Swung(-22)}, {0.5f, Swung(20)}, {0.78f, Swung(-7)}, {1, Hanging(hang)}},
+              {.events = {{0.2f, "Grab"}}});
+}
+
+ClipPtr OneHandedCatchClip() {
+  const auto byRightHand = [](float swing, float leftArmRaised) {
+    return Swung(swing, 9)
+        .Shift({0.04f, -0.03f, 0})
+        .Spine(0, -14, -12)
+        .Arm(kL, leftArmRaised, 42, 30)
+        .Fist(kL, 0.1f);
+  };
+  return Bake("Catch One-Handed", 1.1f,
+              {{0, byRightHand(-8, 70)},
+               {0.28f, byRightHand(14, 10)},
+               {0.52f, byRightHand(-6, 95)},
+               {0.74f, Swung(4, -4)},
+               {1, Hanging(Hang::Free)}},
+              {.events = {{0.08f, "Grab"}, {0.74f, "Touch"}}});
+}
+
+// The root waits out the fade into the clip, which would lose some of its travel.
+ClipPtr ClimbUpClip(Hang hang) {
+  const KeyPose gathered = Hanging(hang).Shift({0, 0.16f, hang == Hang::Free ? -0.06f : 0.04f});
+  return Bake(Format("{} Climb Up", NameOf(hang)), hang == Hang::Free ? 1.45f : 1.25f,
+              {{0, Hanging(hang)},
+               {0.18f, gathered},
+               {0.35f, PulledUp(hang)},
+               {0.52f, Propped(hang)},
+               {0.69f, Kneeling()},
+               {0.85f, Rising()},
+               {1, OnTop()}},
+              {.events = {{0.2f, "Leap"}, {0.5f, "Touch"}}});
+}
+
+ClipPtr LetGoClip(Hang hang) {
+  const KeyPose released = Airborne().Arms(135, 25, 35).Head(20);
+  return Bake(Format("{} Let Go", NameOf(hang)), 0.3f,
+              {{0, Hanging(hang)},
+               {0.5f, released.Shift({0, -0.06f, 0}).At({0, -0.05f, -0.04f})},
+               {1, released.Arms(80, 45, 35).At({0, -0.32f, -0.12f})}},
+              {.events = {{0.1f, "Touch"}}});
+}
+
+ClipPtr JumpUpWallClip() {
+  return Bake("Braced Jump Up The Wall", 0.7f,
+              {{0, Hanging(Hang::Braced)},
+               {0.3f, Absorbing(Hang::Braced, kZero)},
+               {0.5f, PulledUp(Hang::Braced).RootAt({0, 0.55f, 0})},
+               {0.76f, ReachingUp().At({0, 1.45f, 0})},
+               {1, ReachingUp().At({0, 1.75f, 0})}},
+              {.events = {{0.35f, "Leap"}}});
+}
+
+// Only the first half or so is played: the flight takes over from there.
+ClipPtr PushOffClip(Hang hang, float degreesRight) {
+  const Vec3 heading = Yaw(degreesRight) * kForward;
+  const std::string name = Format("{} Push Off {:.0f}", NameOf(hang), degreesRight);
+  const KeyPose away = Leaping().At(heading * 1.1f + kUp * 0.3f, degreesRight);
+  if (hang == Hang::Braced) {
+    const KeyPose coiled =
+        Hanging(hang).Shift({0, 0.05f, 0.1f}).Spine(8, 35).Head(-5, 55).Arm(kR, 40, 45, 80);
+    const KeyPose springing = Leaping().At(heading * 0.3f + Vec3{0, 0.14f, -0.08f}, degreesRight * 0.75f);
+    return Bake(name, 0.75f, {{0, Hanging(hang)}, {0.25f, coiled}, {0.52f, springing}, {1, away}},
+                {.events = {{0.35f, "Leap"}}});
+  }
+  const KeyPose swungOut = Swung(26 * heading.z, 26 * heading.x).RootAt(heading * 0.3f + kUp * 0.08f);
+  const KeyPose turned =
+      Grip(swungOut.At(swungOut.rootPosition(), degreesRight * 0.4f), kL).Arm(kR, 110, 35, 40);
+  return Bake(
+      name, 0.85f,
+      {{0, Hanging(hang)}, {0.32f, Swung(-24 * heading.z, -20 * heading.x)}, {0.66f, turned}, {1, away}},
+      {.events = {{0.55f, "Leap"}}});
+}
+
+ClipPtr SwingOffClip() {
+  return Bake("Swing Off", 0.5f,
+              {{0, Swung(10)},
+               {0.3f, Swung(22).RootAt({0, 0.04f, 0.2f})},
+               {0.65f, Swung(40).RootAt({0, 0.2f, 0.55f})},
+               {1, Leaping().At({0, 0.45f, 1.1f})}},
+              {.events = {{0.45f, "Leap"}}});
+}
+
+}  // namespace content

@@ -1,0 +1,170 @@
+#include "content/clips/parkour/obstacle_clips.h"
+
+#include "content/clips/parkour/hang_poses.h"
+
+namespace content {
+namespace {
+
+constexpr float kFace = 0.55f;  // Where the obstacle begins.
+constexpr float kHandSpread = 0.24f;
+
+KeyPose Gathering() { return Crouch(0.3f).Arms(45, 14, 60).Head(-22).At({0, 0, 0.05f}); }
+
+}  // namespace
+
+ObstacleClip StepUpClip() {
+  constexpr float kContact = 0.5f;
+  constexpr Vec3 kFoothold{0.09f, kStepHeight, kFace + 0.2f};
+  const KeyPose lifting = Stride(kL).At({0, 0.08f, 0.14f}).Foot(kL, {-0.08f, 0, 0.1f}, 30).Leg(kR, 85, 100);
+  const KeyPose pushing = Stride(kR)
+                              .At({0, kStepHeight, kFace})
+                              .Hips({0, 1.2f, kFace - 0.08f})
+                              .Pelvis(22, -6)
+                              .Foot(kR, kFoothold)
+                              .Leg(kL, 0, 35, 0, 45);
+  const KeyPose passing = Stride(kR).At({0, kStepHeight, kFace + 0.24f}).Foot(kR, kFoothold).Leg(kL, 35, 90);
+  return {Bake("Step Up", 0.6f,
+               {{0, Stride(kL)},
+                {0.26f, lifting},
+                {kContact, pushing},
+                {0.76f, passing},
+                {1, Stride(kL).At({0, kStepHeight, kFace + 0.42f})}}),
+          AvatarTarget::Root, kContact};
+}
+
+ObstacleClip VaultOverClip() {
+  constexpr float kContact = 0.4f;
+  const KeyPose takeOff = Stride(kL).At({0, 0.04f, 0.06f}).Pelvis(18).Leg(kR, 65, 95).Arm(kL, 60, 10, 30);
+  const KeyPose planted = Palm(Stand().At({0, 0.25f, 0.3f}), kL, {-0.18f, kVaultHeight, kFace})
+                              .Hips({0.1f, 1.25f, 0.28f})
+                              .Pelvis(22, -10, -38)
+                              .Spine(14, 0, -8)
+                              .Head(-20, 0, 30)
+                              .Ankle(kR, {0.62f, 1.2f, 0.46f}, 15)
+                              .Ankle(kL, {0.46f, 0.98f, 0.14f}, 35)
+                              .Arm(kR, 20, 75, 35);
+  const KeyPose crossing =
+      Palm(planted.At({0, 0.35f, 0.8f}), kL, {-0.18f, kVaultHeight + 0.035f, kFace + 0.1f})
+          .Hips({0.16f, 1.3f, 0.82f})
+          .Pelvis(-8, -18, -52)
+          .Ankle(kR, {0.6f, 1.26f, 1.38f})
+          .Ankle(kL, {0.62f, 1.2f, 0.98f}, 25);
+  const KeyPose dropping = Airborne().At({0, 0.2f, 1.3f}).Pelvis(-6, -8, -16).Leg(kR, 38, 22).Leg(kL, 50, 95);
+  const KeyPose landed = Stride(kR).Shift({0, -0.12f, 0}).Pelvis(18).Leg(kL, 48, 115).At({0, 0, 1.6f});
+  return {Bake("Vault Over", 0.85f,
+               {{0, Stride(kL)},
+                {0.2f, takeOff},
+                {kContact, planted},
+                {0.55f, crossing},
+                {0.7f, dropping},
+                {0.84f, landed},
+                {1, Stride(kL).At({0, 0, 1.9f})}},
+               {.events = {{0.2f, "Leap"}, {kContact, "Touch"}}}),
+          AvatarTarget::LeftHand, kContact};
+}
+
+ObstacleClip VaultOnClip() {
+  constexpr float kContact = 0.4f;
+  const KeyPose planted = Palms(Stand().At({0, 0.3f, 0.2f}), {kHandSpread + 0.04f, kVaultHeight, kFace})
+                              .Hips({0, 1.22f, 0.1f})
+                              .Pelvis(48)
+                              .Spine(18)
+                              .Head(-45)
+                              .Legs(62, 80, 3, 35);
+  const KeyPose tucked =
+      Palms(planted.At({0, 0.8f, 0.5f}), {kHandSpread + 0.04f, kVaultHeight + 0.035f, kFace + 0.08f})
+          .Hips({0, 1.58f, 0.32f})
+          .Pelvis(66)
+          .Ankle(kL, {-0.1f, kVaultHeight + 0.17f, 0.46f}, 25)
+          .Ankle(kR, {0.1f, kVaultHeight + 0.17f, 0.5f}, 25);
+  const Vec3 top{0, kVaultHeight, kFace + 0.38f};
+  return {Bake("Vault On", 0.85f,
+               {{0, Stride(kL)},
+                {0.2f, Gathering()},
+                {kContact, planted},
+                {0.55f, tucked},
+                {0.72f, Crouch(0.75f).At(top)},
+                {1, Stand().At(top)}},
+               {.events = {{0.22f, "Leap"}, {kContact, "Touch"}}}),
+          AvatarTarget::RightHand, kContact};
+}
+
+ObstacleClip ClimbBlockClip() {
+  constexpr float kContact = 0.36f;
+  const Vec3 shift = Vec3{0, kChestHeight, kFace} - kEdge;
+  const KeyPose planted = Palms(Stand().At({0, 0.3f, 0.2f}), {kHandSpread, kChestHeight, kFace})
+                              .Hips({0, 1.28f, 0.22f})
+                              .Pelvis(14)
+                              .Spine(16)
+                              .Head(-20)
+                              .Leg(kL, 10, 20, 2, 45)
+                              .Leg(kR, 32, 70, 8, 35);
+  return {Bake("Climb Block", 1.15f,
+               {{0, Stand()},
+                {0.18f, Gathering()},
+                {kContact, planted},
+                {0.5f, Moved(Propped(Hang::Free), shift)},
+                {0.66f, Moved(Kneeling(), shift)},
+                {0.82f, Moved(Rising(), shift)},
+                {1, Moved(OnTop(), shift)}},
+               {.events = {{0.2f, "Leap"}, {kContact, "Touch"}}}),
+          AvatarTarget::RightHand, kContact};
+}
+
+ObstacleClip ClimbWallClip() {
+  constexpr float kContact = 0.34f;
+  const Vec3 shift = Vec3{0, kHeadHeight, kFace} - kEdge;
+  const KeyPose caught = Stand()
+                             .At({0, 0.3f, 0.15f})
+                             .Hips({0, 1.22f, 0.1f})
+                             .Pelvis(6)
+                             .Spine(8)
+                             .Head(-28)
+                             .Hands({kHandSpread, kHeadHeight, kFace}, {0, 0.3f, 1}, {0, -1, 0.3f})
+                             .Ankle(kR, {0.14f, 0.8f, kFace - 0.16f}, -60)
+                             .Knee(kR, {0.6f, 0.8f, 0.5f})
+                             .Leg(kL, 8, 25, 2, 45);
+  return {Bake("Climb Wall", 1.45f,
+               {{0, Stand()},
+                {0.17f, Gathering().Arms(75, 14, 60)},
+                {kContact, caught},
+                {0.46f, Moved(Braces(PulledUp(Hang::Braced), {0, 0.3f, -0.13f}).Shift(kBack * 0.04f), shift)},
+                {0.59f, Moved(Propped(Hang::Braced), shift)},
+                {0.72f, Moved(Kneeling(), shift)},
+                {0.85f, Moved(Rising(), shift)},
+                {1, Moved(OnTop(), shift)}},
+               {.events = {{0.19f, "Leap"}, {kContact, "Grab"}}}),
+          AvatarTarget::RightHand, kContact};
+}
+
+// The left ankle is matched to the wall at 0.3; the later steps keep a shoe's depth from it.
+ClipPtr WallRunClip() {
+  constexpr float kWall = 0.75f;
+  const auto step = [](Side side, float height, float ankleZ) {
+    const Side other = side == kL ? kR : kL;
+    return Stand()
+        .At({0, height, 0.3f})
+        .Shift({0, 0, -0.08f})
+        .Pelvis(-4)
+        .Spine(14, Outward(side) * 14)
+        .Head(-32)
+        .Ankle(side, {Outward(side) * 0.1f, height + 0.62f, ankleZ}, -65)
+        .Knee(side, {Outward(side) * 0.2f, 1, 0.5f})
+        .Leg(other, 14, 22, 0, 20)
+        .Arm(other, 105, 14, 70)
+        .Arm(side, -25, 20, 70)
+        .Fists(0.6f);
+  };
+  const KeyPose reaching = Airborne().Pelvis(0).Spine(0).Head(-30).Arms(152, 16, 20).Leg(kL, 22, 45);
+  return Bake("Wall Run", 0.95f,
+              {{0, Stride(kR)},
+               {0.14f, Stride(kR).At({0, 0.1f, 0.12f}).Leg(kL, 60, 95)},
+               {0.3f, step(kL, 0.5f, kWall)},
+               {0.48f, step(kR, 1.0f, kWall - 0.14f)},
+               {0.66f, step(kL, 1.38f, kWall - 0.14f)},
+               {0.86f, reaching.At({0, 1.62f, 0.3f})},
+               {1, reaching.Arms(120, 30, 30).At({0, 1.55f, 0.3f})}},
+              {.events = {{0.3f, "Touch"}, {0.48f, "Touch"}, {0.66f, "Touch"}}});
+}
+
+}  // namespace content

@@ -1,0 +1,139 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "engine/animation/listeners.h"
+#include "engine/physics/queries.h"
+#include "game/core/systems/target_match_params.h"
+#include "game/parkour/data/climb_point.h"
+#include "game/parkour/moves/animator_helper.h"
+
+namespace Kelvo_ParkourSystem {
+
+class ParkourMoves;
+
+enum class HangType { bracedHang, freeHang };
+
+// One animator state played as a climbing move, under root motion.
+struct ClimbOptions {
+  std::string anim;
+  bool rotate = false;
+  Quat targetRot;
+  std::optional<TargetMatchParams> matchParams;  // Its window and place are found by sampling the state.
+  bool mirror = false;
+  std::function<void()> onComplete;
+  int climbTransition = 0;  // 1 from braced to free on the way, -1 from free to braced.
+  bool ikAssist = false;    // The limbs are led from the old holds to the new.
+};
+
+// The climbing moves and the hang IK that the player and the runners share. A component inherits it beside
+// one that inherits ParkourMoves, which keeps the flags for both.
+class ClimbMoves : public IkHandler {
+ public:
+  struct WallInfo {
+    bool isWall = false;  // It carries both feet.
+    Hit rightFootInfo, leftFootInfo;
+  };
+
+  // Where one limb belongs at the point it leaves and at the point it takes. Places are in the world.
+  struct IKweights {
+    float weight = 0;
+    Vec3 currentIkVecPoint, previousIkVecPoint;   // Set against the wall, or spaced along the ledge.
+    Vec3 currentVecPoint, previousVecPoint;       // As animated.
+    Vec3 boneTransform;                           // The bone at the last IK pass, before IK.
+    Vec3 startBodyPartOffset, endBodyPartOffset;  // From the middle of the hands, in a point's frame.
+    Vec3 IKPoint;                                 // The goal during an assisted move.
+    float lerpValue = 0;
+  };
+
+  Ref<ClimbPoint> currentPoint() const { return currentPoint_; }
+  void SetCurrentPoint(Ref<ClimbPoint> point);  // Moves the owner flag.
+  HangType hangType() const;
+  std::optional<WallInfo> CheckWall(Ref<ClimbPoint> point);  // Empty only without a point.
+  static float GetDistPointToLine(Vec3 origin, Vec3 direction, Vec3 point);
+
+  // These two are false only without a point.
+  bool ClimbToPoint(Ref<ClimbPoint> newPoint, bool combo = false, std::optional<Vec3> nextJumpPoint = {});
+  bool DropToPoint(Ref<ClimbPoint> newPoint);
+  void MountPoint();
+  void DoShimmyAction(Ref<ClimbPoint> newPoint);
+  void DoClimbJumpAction(Ref<ClimbPoint> newPoint, float angleDiff);
+  Routine ClimbWhenFalling();  // Catches the current point.
+
+  // Matches `matchHand` to its grip on the point, from when `matchStart` begins to move.
+  Routine JumpToLedge(Ref<ClimbPoint> ledge, ClimbOptions move, AvatarTarget matchHand,
+                      AvatarTarget matchStart);
+  Routine DoClimbingAction(ClimbOptions move);
+  Vec3 GetHandPos(const SceneObject& ledge, AvatarTarget hand);
+  void autoMatcher(TargetMatchParams& matchParams, float time);  // Matches by moving the body itself.
+
+  // Record the limbs' places from the state that `helper` is sampling.
+  void initializeBodyParts(const AnimatorHelper& helper, TargetMatchParams* matchParams = nullptr);
+  void initializeStartBodyParts(const AnimatorHelper& helper);
+  void initializeEndBodyParts(const AnimatorHelper& helper, TargetMatchParams* matchParams = nullptr);
+  Vec3 getFootIK(Vec3 rayStartPos, Vec3 rayDir);  // Zero when there is no wall.
+  void DoShimmy(float normalTime, bool mirror);
+  void OnAnimatorIk(Animator& animator) override;
+  IKweights& RecordOf(Limb limb);
+  Vec3 PositionOf(Limb limb);  // Before IK.
+
+  bool enableClimbing = true;
+  // Offsets are in a climb point's frame.
+  Vec3 handOffsets{0, -0.08f, 0.05f};
+  Vec3 wallRayOffset{-0.15f, -0.9f, 0.14f};
+  Vec3 obstacleRayOffset{0, -0.3f, 0.2f};
+  float footPlacementOffset = 0.15f;
+  float footIkRayLength = 0.5f;
+  float hipRayLength = 0.3f;
+  float handSpacing = 0;  // Added outward to each hand.
+
+  Ref<ClimbPoint> previousPoint;
+  bool ikEnabled = false;  // An assisted move is leading the limbs.
+  Vec3 lookAtPosition;
+  float lookAtWeight = 0;
+  IKweights rightHand, leftHand, rightFoot, leftFoot;
+  AnimatorHelper animatorHelper;
+  Ref<Animator> animator;
+
+ protected:
+  // The way that a body takes between two points; round a corner it bends near the corner.
+  struct Passage {
+    Vec3 from, bend, to;
+  };
+
+  ~ClimbMoves() = default;
+
+  Passage PassageBetween(const ClimbPoint& prevPoint, const ClimbPoint& currPoint) const;
+  bool IsBraced(Ref<ClimbPoint> point) { return CheckWall(point).value().isWall; }
+
+  virtual Component& owner() = 0;  // Runs the routines; its object is the body.
+  virtual ParkourMoves& parkour() = 0;
+  virtual void OnMounted() = 0;  // After the body has been given back on top of the ledge.
+  virtual bool mayStartMove() { return true; }
+  virtual float HandSpacingAt(const ClimbPoint&) const { return handSpacing; }
+  virtual Hit CastForFoothold(Vec3 origin, Vec3 direction);  // A plain ray.
+
+ private:
+  struct Placement {
+    Vec3 offset, animated, goal;
+  };
+
+  SceneObject& body() { return owner().object(); }
+  void MoveOnTo(Ref<ClimbPoint> point);
+  void SetHang(bool braced);
+  void GrabFromGround();
+  void StartMoveAlongWall(Vec2 blend, bool ikAssist, bool mirror);
+  void PrepareMatch(ClimbOptions& move);
+  void BlendHangType(const ClimbOptions& move, float fraction);
+
+  Placement Place(const AnimatorHelper& helper, Limb limb, float time, const ClimbPoint& point);
+  void LookAtHold();
+  void LeadLimbs();
+  void setIK(Limb limb);
+
+  Ref<ClimbPoint> currentPoint_;
+};
+
+}  // namespace Kelvo_ParkourSystem

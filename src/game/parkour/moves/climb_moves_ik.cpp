@@ -1,0 +1,133 @@
+#include "game/core/systems/animator_parameters.h"
+#include "game/parkour/moves/climb_moves.h"
+#include "game/parkour/moves/parkour_moves.h"
+
+namespace Kelvo_ParkourSystem {
+
+ClimbMoves::IKweights& ClimbMoves::RecordOf(Limb limb) {
+  if (IsHand(limb)) return IsLeft(limb) ? leftHand : rightHand;
+  return IsLeft(limb) ? leftFoot : rightFoot;
+}
+
+Vec3 ClimbMoves::PositionOf(Limb limb) {
+  const Vec3 recorded = RecordOf(limb).boneTransform;
+  return IsZero(recorded) ? animator->bone(EndBone(limb))->position() : recorded;
+}
+
+Hit ClimbMoves::CastForFoothold(Vec3 origin, Vec3 direction) {
+  return Physics::Raycast(origin, direction, footIkRayLength, parkour().obstacleLayers());
+}
+
+Vec3 ClimbMoves::getFootIK(Vec3 rayStartPos, Vec3 rayDir) {
+  const Hit wall = CastForFoothold(rayStartPos - rayDir * 0.2f, rayDir);
+  return wall ? wall.point + wall.normal * footPlacementOffset : kZero;
+}
+
+ClimbMoves::Placement ClimbMoves::Place(const AnimatorHelper& helper, Limb limb, float time,
+                                        const ClimbPoint& point) {
+  const auto atPoint = [&](Vec3 offset) {
+    return AnimatorHelper::pointTransformWithVectorDown(point.object(), offset);
+  };
+  const Vec3 middle =
+      (helper.getTransformPos(Bone::LeftHand, time) + helper.getTransformPos(Bone::RightHand, time)) / 2.0f;
+  const Vec3 offset =
+      helper.getTransformPos(EndBone(limb), time) - middle + (IsHand(limb) ? handOffsets : kZero);
+  const Vec3 animated = atPoint(offset);
+  if (IsHand(limb))
+    return {offset, animated, atPoint(offset + (IsLeft(limb) ? kRight : kLeft) * HandSpacingAt(point))};
+  const Vec3 foothold = getFootIK(animated, -point.forward());
+  return {offset, animated, IsZero(foothold) ? animated : foothold};
+}
+
+void ClimbMoves::initializeBodyParts(const AnimatorHelper& helper, TargetMatchParams* matchParams) {
+  initializeStartBodyParts(helper);
+  initializeEndBodyParts(helper, matchParams);
+}
+
+void ClimbMoves::initializeStartBodyParts(const AnimatorHelper& helper) {
+  if (!previousPoint) return;
+  for (const Limb limb : kLimbs) {
+    const Placement placed = Place(helper, limb, 0, *previousPoint);
+    IKweights& record = RecordOf(limb);
+    record.startBodyPartOffset = placed.offset;
+    record.previousVecPoint = placed.animated;
+    record.previousIkVecPoint = placed.goal;
+  }
+}
+
+void ClimbMoves::initializeEndBodyParts(const AnimatorHelper& helper, TargetMatchParams* matchParams) {
+  for (const Limb limb : kLimbs) {
+    if (!currentPoint_) break;
+    const Placement placed = Place(helper, limb, 1, *currentPoint_);
+    IKweights& record = RecordOf(limb);
+    record.endBodyPartOffset = placed.offset;
+    record.currentVecPoint = placed.animated;
+    record.currentIkVecPoint = placed.goal;
+  }
+  if (!matchParams) return;
+  if (matchParams->target == AvatarTarget::RightHand) matchParams->pos = rightHand.currentVecPoint;
+  if (matchParams->target == AvatarTarget::LeftHand) matchParams->pos = leftHand.currentVecPoint;
+}
+
+// The leading hand and foot move first, and the other two follow in the second half.
+void ClimbMoves::DoShimmy(float normalTime, bool mirror) {
+  constexpr Limb kOrder[] = {Limb::RightFoot, Limb::RightHand, Limb::LeftHand, Limb::LeftFoot};
+  const float t = normalTime;
+  const float progress[] = {(t - 0.1f) / 0.3f, t / 0.3f, (t - 0.5f) * 2, (t - 0.6f) / 0.4f};
+  const float bracing = 0.5f - animator->GetFloat(AnimatorParameters::freeHang);
+  for (int i = 0; i < kLimbCount; ++i) {
+    IKweights& record = RecordOf(kOrder[i]);
+    record.lerpValue = progress[mirror ? kLimbCount - 1 - i : i];
+    record.IKPoint = Slerp(record.previousIkVecPoint, record.currentIkVecPoint, record.lerpValue);
+    record.weight = (std::abs(0.5f - record.lerpValue) * 0.5f + 1) * (IsHand(kOrder[i]) ? 1 : bracing);
+  }
+}
+
+void ClimbMoves::OnAnimatorIk(Animator& posed) {
+  for (const Limb limb : kLimbs) RecordOf(limb).boneTransform = posed.bone(EndBone(limb))->position();
+  if (!animator || !parkour().IsHanging) return;
+  LookAtHold();
+  if (ikEnabled) return LeadLimbs();
+  for (const Limb limb : kLimbs) {
+    if (IsHand(limb) || hangType() == HangType::bracedHang) setIK(limb);
+  }
+}
+
+// The scaled weight is what is kept, so it settles at about eight frame times: a glance, not a stare.
+void ClimbMoves::LookAtHold() {
+  if (currentPoint_) {
+    const Vec3 hold = currentPoint_->position();
+    lookAtPosition = IsZero(lookAtPosition) ? hold : MoveTowards(lookAtPosition, hold, 2 * Time::delta());
+    animator->SetLookAtPosition(lookAtPosition);
+    lookAtWeight = Clamp01(lookAtWeight + 2 * Time::delta()) * 0.8f;
+  } else {
+    lookAtWeight = Clamp01(lookAtWeight - Time::delta()) * 0.5f;
+  }
+  animator->SetLookAtWeight(lookAtWeight);
+}
+
+void ClimbMoves::LeadLimbs() {
+  const auto hasBothHolds = [](const IKweights& foot) {
+    return !IsZero(foot.previousIkVecPoint) && !IsZero(foot.currentIkVecPoint);
+  };
+  const bool feetToo =
+      hasBothHolds(leftFoot) && hasBothHolds(rightFoot) && hangType() == HangType::bracedHang;
+  for (const Limb limb : kLimbs) {
+    if (!IsHand(limb) && !feetToo) continue;
+    animator->SetIkPosition(limb, RecordOf(limb).IKPoint);
+    animator->SetIkPositionWeight(limb, RecordOf(limb).weight);
+  }
+}
+
+// Pins the limb to whichever of its two holds it is nearer to, and lets go as the animation carries it away.
+void ClimbMoves::setIK(Limb limb) {
+  IKweights& record = RecordOf(limb);
+  const bool moving = previousPoint && previousPoint != currentPoint_;
+  const float toCurrent = Distance(record.boneTransform, record.currentVecPoint);
+  const float toPrevious = moving ? Distance(record.boneTransform, record.previousVecPoint) : 1000;
+  if (toCurrent < toPrevious) record.previousIkVecPoint = record.currentIkVecPoint;
+  animator->SetIkPosition(limb, record.previousIkVecPoint);
+  animator->SetIkPositionWeight(limb, 0.75f - (std::min(toCurrent, toPrevious) - 0.1f) / 0.3f);
+}
+
+}  // namespace Kelvo_ParkourSystem

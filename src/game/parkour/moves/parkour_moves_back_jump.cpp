@@ -1,0 +1,87 @@
+#include "game/core/systems/animator_parameters.h"
+#include "game/parkour/moves/climb_moves.h"
+#include "game/parkour/moves/parkour_moves.h"
+
+namespace Kelvo_ParkourSystem {
+
+// A `turn` is the bearing of a back jump in quarter circles: 0 straight behind, 1 to the right, -1 to the
+// left, and 2 either way in front.
+
+struct ParkourMoves::PushOff {
+  float stopPerc;  // The fraction of the state after which the flight takes over.
+  bool swinging = false;
+};
+
+// A free hang jumps to its front half only from a swingable ledge.
+bool ParkourMoves::RefusesBackJump(float turn, Ref<ClimbPoint> climbPoint) {
+  ClimbMoves& climb = climbing();
+  const Ref<ClimbPoint> held = climbPoint ? climb.previousPoint : climb.currentPoint();
+  if (climb.hangType() != HangType::freeHang || (held && held->IsSwingable()) || std::abs(turn) <= 1)
+    return false;
+  if (climbPoint && climb.currentPoint()) climb.SetCurrentPoint(climb.previousPoint);
+  InAction = inPredictiveJump = inAirOfPredictiveJump = false;
+  IsHanging = true;
+  ResetRootMotion();
+  return true;
+}
+
+ParkourMoves::PushOff ParkourMoves::StartPushOff(float turn, bool combo) {
+  const bool free = climbing().hangType() == HangType::freeHang;
+  const float size = std::abs(turn);
+  animator->SetFloat(AnimatorParameters::jumpBackDirection, Sign(turn) * Clamp(size, 0.1f, free ? 2 : 1));
+  if (!free) {
+    animator->CrossFade("predictiveJumpBack", 0.2f);
+    return {0.5f};
+  }
+  animator->CrossFadeSeconds("predictiveJumpBackFreeHang", 0.2f);
+  if (!combo) return {size > 1.2f ? 0.7f : 0.6f};
+  animator->CrossFadeSeconds("Freehang Forward Jump", 0.2f);
+  if (size > 1.2f) return {0.6f, true};
+  if (size >= 0.8f) return {0.2f};
+  animator->CrossFade("predictiveJumpBackFreeHang", 0.2f, 0.4f);
+  return {0.1f};
+}
+
+// Root motion is off, so that it can be applied here together with keeping a hand on its hold.
+Routine ParkourMoves::HoldOn(float seconds, std::optional<Limb> anchor) {
+  const Vec3 hold = anchor ? climbing().PositionOf(*anchor) : kZero;
+  for (float timer = 0; timer <= seconds; timer += Time::delta()) {
+    body().SetPose(
+        {body().position() + animator->deltaPosition(), body().rotation() * animator->deltaRotation()});
+    if (anchor) PullHandTo(climbing().PositionOf(*anchor), hold, 10);
+    co_await NextFrame();
+  }
+}
+
+Routine ParkourMoves::DoPredictiveBackJump(std::optional<JumpData> jumpPoint, Ref<ClimbPoint> climbPoint,
+                                           int climbTransition, bool combo) {
+  const Vec3 dir = body().position() - (jumpPoint ? jumpPoint->rootPosition : climbPoint->position());
+  const float turn = SignedAngle(body().forward(), Flat(dir), kDown) / 90;
+  if (RefusesBackJump(turn, climbPoint)) co_return;
+
+  inPredictiveJump = inAirOfPredictiveJump = true;
+  co_await PrepareFlight(Mover::Climbing);
+  mirrorJump = !mirrorJump;
+  const std::string flightState = mirrorJump ? "Jump Idle M" : "Jump Idle";
+  const PushOff pushOff = StartPushOff(turn, combo);
+  co_await NextFrame();
+
+  std::optional<Limb> anchor;
+  if (climbing().hangType() == HangType::freeHang) anchor = turn > 0 ? Limb::LeftHand : Limb::RightHand;
+  if (!pushOff.swinging) animator->speed = Clamp(Length(dir) * 0.12f, 1, 1.5f);
+  co_await HoldOn(pushOff.stopPerc * animator->nextState().length, anchor);
+  animator->speed = 1;
+
+  if (!jumpPoint && !climbPoint) {  // The point has gone meanwhile.
+    ReleaseBody(Mover::Climbing);
+    IsHanging = false;
+    ResetRootMotion();
+    EndFlight();
+    co_return;
+  }
+  OnPushedOff();
+  owner().StartRoutine(jumpPoint ? DoPredictiveJump(*jumpPoint, flightState, 0.3f)
+                                 : DoPredictiveClimb(climbPoint, climbTransition, flightState, 0.8f));
+}
+
+}  // namespace Kelvo_ParkourSystem

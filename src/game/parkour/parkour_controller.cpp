@@ -1,0 +1,106 @@
+#include "game/parkour/parkour_controller.h"
+
+#include "engine/scene/random.h"
+#include "game/core/locomotion/beam_probe.h"
+#include "game/core/systems/animator_parameters.h"
+#include "game/parkour/climb_controller.h"
+
+namespace Kelvo_ParkourSystem {
+
+void ParkourController::OnEnable() {
+  playerController = Get<PlayerController>();
+  player = Get<ICharacter>();
+  animator = player->Animator();
+  environmentScanner = Get<EnvironmentScanner>();
+  inputManager = Get<ParkourInputManager>();
+  locomotionInputManager = Get<LocomotionInputManager>();
+  climbController = Get<ClimbController>();
+  animator->SetFloat(AnimatorParameters::fallAmount, 1);
+}
+
+ClimbMoves& ParkourController::climbing() { return *climbController; }
+
+Ref<SystemBase> ParkourController::SystemOf(Mover mover) const {
+  if (mover == Mover::Climbing) return climbController;
+  return Get<ParkourController>();
+}
+
+void ParkourController::HandleFixedUpdate() {
+  if (!ControlledByParkour()) DisableRootMotion();
+  const bool offFoot = inAirOfPredictiveJump || IsHanging;
+  if (!offFoot && inputManager->Jump && player->IsGrounded()) TryMoves();
+  if (offFoot || TryDropStep()) isOnLedge = false;
+  prevPos = position();
+}
+
+void ParkourController::TryMoves() {
+  const ObstacleHitData hitData = environmentScanner->ObstacleCheck(true, 1);
+  HandleParkourAction(hitData);
+  HandlePredictiveJumpAndClimb();
+  const bool facesWall = hitData.forwardHitFound && Angle(kUp, hitData.forwardHit.normal) > 60;
+  if (facesWall && !InAction && !climbController->isFalling && EnableWallRun)
+    StartRoutine(HandleWallRun(hitData));
+}
+
+bool ParkourController::TryDropStep() {
+  if (!inputManager->Drop || IsZero(player->MoveDir()) || InAction || !player->IsGrounded() || !isOnLedge)
+    return false;
+  if (environmentScanner->ObstacleCheck(false, 1).forwardHitFound) return false;
+  if (Physics::Raycast(position() + kUp * 0.1f, forward(), 0.5f, obstacleLayers())) return false;
+  StartRoutine(DoAction({.anim = "Jump Down",
+                         .rotate = true,
+                         .targetRot = LookRotation(player->MoveDir()),
+                         .onComplete = [this] { ReleaseBody(Mover::Parkour); }}));
+  return true;
+}
+
+void ParkourController::HandleParkourAction(const ObstacleHitData& hitData) {
+  const std::vector<ParkourActionPtr> possible = PossibleActions(hitData);
+  if (possible.empty()) return;
+  const float moveAmount = animator->GetFloat(AnimatorParameters::moveAmount);
+  const auto preferred = std::ranges::find_if(
+      possible, [&](const auto& action) { return action->movementThreshold <= moveAmount; });
+  StartRoutine(DoParkourAction(preferred != possible.end() ? *preferred : Random().Pick(possible)));
+}
+
+Routine ParkourController::DoParkourAction(ParkourActionPtr action) {
+  const MoveOptions move = MoveFor(*action);  // Read now: the next test overwrites the shared record.
+  matchPosGlobal = action->MatchPos;
+  TakeBody(Mover::Parkour);
+  co_await DoAction(move);
+  ReleaseBody(Mover::Parkour);
+}
+
+bool ParkourController::ActionTurnsAt(const MoveOptions& move, float fraction) const {
+  return !move.matchParams || fraction >= move.matchParams->startTime;
+}
+
+void ParkourController::CancelMoves() {
+  if (!created()) return;
+  StopAllRoutines();
+  climbController->ForgetHolds();
+  playerController->UnfocusAllSystem();
+  InAction = IsHanging = IsJumping = inPredictiveJump = inAirOfPredictiveJump = false;
+  player->UseRootMotion = prevRootMotionVal = false;
+  SetInAir(false);
+  animator->speed = 1;
+  animator->SetBool(AnimatorParameters::isFalling, false);
+  animator->SetBool(AnimatorParameters::IsGrounded, true);
+  animator->Play("Locomotion");
+}
+
+void ParkourController::HandleParkourEvents() {
+  if (ControlledByParkour() == prevControlVal) return;
+  prevControlVal = ControlledByParkour();
+  prevControlVal ? TakeBody(Mover::Parkour) : ReleaseBody(Mover::Parkour);
+}
+
+void ParkourController::HandleBalanceWalk() {
+  if (!enableBalanceWalk) return;
+  animator->SetFloat(AnimatorParameters::idleType, StandsOnTaggedBeam(object()), 0.2f, Time::delta());
+  if (animator->GetFloat(AnimatorParameters::idleType) <= 0.2f) return;
+  const bool runsAlong = HasGroundAheadAndBehind(object(), 0.8f, 0.1f, obstacleLayers());
+  animator->SetFloat(AnimatorParameters::crouchType, runsAlong ? 0 : 1, 0.2f, Time::delta());
+}
+
+}  // namespace Kelvo_ParkourSystem
