@@ -1,0 +1,113 @@
+#include "content/scenes/yard/parkour_stations.h"
+
+#include "content/art/palette.h"
+#include "content/art/props.h"
+#include "content/templates/ledges.h"
+#include "content/templates/obstacles.h"
+#include "engine/render/renderer.h"
+
+namespace content {
+namespace {
+
+constexpr float kLaneWidth = 4;
+constexpr Color kWalls[] = {Rgb(0x8FB8E8), Rgb(0xE8A0B4), Rgb(0xB9A3E3), Rgb(0x9AD1C0)};
+
+struct Roof {
+  float from, to, height;
+};
+
+SceneObject& AddLane(SceneObject& yard, const char* name, Vec3 start, float length, float left = -3,
+                     float right = 3) {
+  SceneObject& lane = yard.AddChild(name, start);
+  const Vec3 middle{(left + right) / 2, 0.006f, length / 2 - 2};
+  const MeshPtr paving =
+      MeshBuilder()
+          .Tiles(middle, {right - left, length + 4}, 2, palette::kSand, palette::kSand.Shaded(0.96f))
+          .Build("Paving");
+  AddScenery(lane, "Paving", paving).Get<Renderer>()->castsShadows = false;
+  return lane;
+}
+
+void AddRoof(SceneObject& lane, const Roof& roof, Color walls, Facade facade = Facade::Windows) {
+  AddHouse(lane, {-kLaneWidth / 2, 0, roof.from}, {kLaneWidth / 2, roof.height, roof.to}, walls, facade);
+}
+
+void AddRampTo(SceneObject& lane, const Roof& roof) {
+  const float length = roof.height * 2.4f;
+  AddRamp(lane, "Ramp", {0, roof.height / 2, roof.from - length / 2}, {kLaneWidth, roof.height, length},
+          palette::kWood);
+}
+
+// Every obstacle move in turn, ending high enough for a roll.
+void AddVaultLane(SceneObject& yard) {
+  SceneObject& lane = AddLane(yard, "Vaults", kVaultLane, 44);
+  AddObstacle(lane, Obstacle::Step, {0, 0, 5}, kLaneWidth);
+  AddObstacle(lane, Obstacle::Hurdle, {0, 0, 12}, kLaneWidth);
+  AddObstacle(lane, Obstacle::Box, {0, 0, 17}, kLaneWidth);
+  AddObstacle(lane, Obstacle::Block, {0, 0, 24}, kLaneWidth, 7);
+  AddObstacle(lane, Obstacle::Wall, {0, HeightOf(Obstacle::Block), 27.5f}, kLaneWidth, 3.5f);
+}
+
+// Level gaps of 2, 3 and 4 m, two up, one down, a chimney, and a fall with no room to roll.
+void AddRoofLane(SceneObject& yard) {
+  constexpr Roof kRoofs[] = {{9, 12, 2.5f},  {14, 18, 2.5f},       {21, 25, 2.5f},
+                             {29, 33, 2.5f}, {35.5f, 39, 3.3f},    {41.5f, 45, 4.1f},
+                             {48, 52, 3.4f}, {54.6f, 55.5f, 3.4f}, {57.5f, 61, 3.4f}};
+  SceneObject& lane = AddLane(yard, "Roofs", kRoofLane, 70);
+  AddRampTo(lane, kRoofs[0]);
+  for (size_t i = 0; i < std::size(kRoofs); ++i) AddRoof(lane, kRoofs[i], kWalls[i % std::size(kWalls)]);
+  AddObstacle(lane, Obstacle::Hurdle, {0, 0, 69}, kLaneWidth);
+}
+
+void AddWallRunLane(SceneObject& yard) {
+  SceneObject& lane = AddLane(yard, "Wall Run", kWallRunLane, 12);
+  AddRoof(lane, {9, 11, 5.5f}, palette::kBrick, Facade::Masonry);
+  constexpr float kHeight = 3.7f;  // Too high to grab from the ground.
+  AddLedge(lane, {0.8f, kHeight, 9}, {2, kHeight, 9});
+}
+
+// A face to work up, a corner, and two balconies with nothing under them for the feet.
+void AddTower(SceneObject& yard) {
+  constexpr float kFace = 9, kSide = 7, kRear = 13, kBalconyEnd = 17, kLow = 2.6f, kTop = 6;
+  SceneObject& lane = AddLane(yard, "Tower", kTowerLane, 20, -3, 13);
+  AddHouse(lane, {-0.6f, 0, kFace}, {kSide, kTop, kRear}, kWalls[0], Facade::Masonry);
+  const auto onFace = [&](float left, float right, float y) {
+    AddLedge(lane, {left, y, kFace}, {right, y, kFace});
+  };
+  onFace(0, 3, kLow);
+  onFace(0, 1.2f, 3.3f);
+  onFace(1.05f, 2.25f, 4.55f);
+  onFace(0, 3, kTop);
+  onFace(3.9f, kSide + kLedgeDepth, kLow);
+  AddLedge(lane, {kSide, kLow, kFace}, {kSide, kLow, kBalconyEnd});
+  AddLedge(lane, {kSide, kTop, kRear}, {kSide, kTop, kBalconyEnd});
+  for (const float y : {kLow, kTop})
+    AddBlock(lane, "Balcony", {kSide - 1.5f, y - 0.15f, (kRear + kBalconyEnd) / 2},
+             {3, 0.3f, kBalconyEnd - kRear}, palette::kWood);
+  AddBlock(lane, "Pillar", {kSide - 2.7f, (kTop - 0.3f) / 2, kBalconyEnd - 0.3f}, {0.4f, kTop - 0.3f, 0.4f},
+           palette::kPlaster);
+}
+
+// Three bars between two roofs, then a leap to a wall.
+void AddSwingLane(SceneObject& yard) {
+  constexpr Roof kStart{9, 12, 2.5f}, kEnd{22, 26, 2.3f}, kWall{29.5f, 33, 4.4f};
+  SceneObject& lane = AddLane(yard, "Swings", kSwingLane, 44);
+  AddRampTo(lane, kStart);
+  AddRoof(lane, kStart, kWalls[1]);
+  for (const float z : {14.8f, 17.5f, 20.2f}) AddSwingBar(lane, {-1.5f, 4.4f, z}, {1.5f, 4.4f, z}, 0);
+  AddRoof(lane, kEnd, kWalls[2]);
+  AddRoof(lane, kWall, kWalls[3], Facade::Masonry);
+  AddLedge(lane, {-1.5f, kWall.height, kWall.from}, {1.5f, kWall.height, kWall.from});
+}
+
+}  // namespace
+
+void AddParkourStations(SceneObject& yard) {
+  AddVaultLane(yard);
+  AddRoofLane(yard);
+  AddWallRunLane(yard);
+  AddTower(yard);
+  AddSwingLane(yard);
+}
+
+}  // namespace content
