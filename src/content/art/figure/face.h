@@ -18,5 +18,8 @@ void Ribbon(Sculptor& sculptor, const Form& head, int cells, float lift, Color p
             const std::function<Vec3(float)>& edgesAt, SkinWeights skin = On(Bone::Head));
 
 MaterialPtr EyeMaterial(Color iris);
+constexpr float kFigureRim = 0.18f;
+constexpr Color kLashColor = Rgb(0x241A26);
+constexpr Color LipColor(Color skin) { return skin * Rgb(0xEB8181); }
 
 }  // namespace content

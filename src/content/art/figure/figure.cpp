@@ -17,10 +17,10 @@ int FirstDyeOf(size_t garment) {
 MaterialPtr PaletteMaterial(const Look& look) {
   auto palette = std::make_shared<Texture>("Palette", FirstDyeOf(look.worn.size()), 1, kWhite);
   palette->mipmaps = palette->smooth = false;
-  const Color flush = look.skin * Rgb(0xFF8C8C), underwear = Rgb(0x33304A);
+  const Color lips = LipColor(look.skin), underwear = Rgb(0x33304A);
   int dye = static_cast<int>(SkinDye::Skin);
   for (const Color color :
-       {look.skin, Lerp(look.skin, flush, 0.3f), flush.Shaded(0.92f), look.hair.Shaded(0.7f), Rgb(0x241A26),
+       {look.skin, Lerp(look.skin, lips, 0.27f), lips, look.hair.Shaded(0.7f), kLashColor,
         look.hair.Shaded(0.85f), underwear, look.skin})
     palette->At(dye++, 0) = ToPixel(color);
   for (const Worn& worn : look.worn) {
@@ -29,7 +29,7 @@ MaterialPtr PaletteMaterial(const Look& look) {
   const MaterialPtr material = Material::Lit("Figure");
   material->surface.perVertex = embedded::ContentShader("figure.glsl");
   material->SetTexture("_Palette", palette);
-  material->rim = 0.18f;
+  material->rim = kFigureRim;
   return material;
 }
 

@@ -18,5 +18,6 @@ extern const Garment kCap, kPoliceCap, kTopHat, kBeanie, kCowboyHat, kCrown, kPa
 extern const Garment kHeadphones, kHeadband, kCatEars, kAntenna;
 extern const Garment kSunglasses, kRoundGlasses, kStarGlasses, kEyePatch, kEarrings;
 extern const Garment kBeard, kMoustache;
+extern const Garment kDoubleChin;  // Of skin.
 
 }  // namespace content::garments

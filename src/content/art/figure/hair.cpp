@@ -148,8 +148,14 @@ void Beard(Sculptor& s, const Physique& p) {
   Moustache(s, p);
 }
 
+void DoubleChin(Sculptor& s, const Physique&) {
+  MeshBuilder chin;
+  s.Solid(chin.Ball({0, 1.535f, 0.025f}, {0.082f, 0.043f, 0.076f}, kSkin), Bone::Head);
+}
+
 }  // namespace
 
+const Garment kDoubleChin{"DoubleChin", DoubleChin};
 const Garment kCrop{"Crop", Crop}, kBob{"Bob", Bob}, kLongHair{"LongHair", LongHair};
 const Garment kPonytail{"Ponytail", Ponytail}, kBun{"Bun", Bun}, kAfro{"Afro", Afro};
 const Garment kSpikes{"Spikes", Spikes}, kSweptFringe{"SweptFringe", SweptFringe};
