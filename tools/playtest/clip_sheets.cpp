@@ -7,12 +7,14 @@
 #include "content/art/palette.h"
 #include "content/art/props.h"
 #include "content/controllers/catalogue.h"
+#include "content/templates/outfits/wardrobe.h"
 #include "engine/animation/rig.h"
 #include "engine/host/offscreen.h"
 #include "engine/render/camera.h"
 #include "engine/render/texture.h"
 #include "engine/scene/world.h"
 #include "engine/ui/text.h"
+#include "playtest/preset_sheet.h"
 
 namespace playtest {
 namespace {
@@ -73,6 +75,44 @@ class Sheet {
   std::vector<Cell> cells_;
 };
 
+// The folder of pictures that is being filled.
+struct Album {
+  bool Wants(const std::string& name) const { return !failed && name.find(filter) != std::string::npos; }
+
+  void Add(const std::string& name, Vec2 pixels) {
+    World::Current().Step(0, [&] { picture.Draw(RoundToInt(pixels.x), RoundToInt(pixels.y)); });
+    failed = !picture.ReadPixels().SavePng(Format("{}/{}.png", folder, name));
+    ++count;
+  }
+
+  Offscreen& picture;
+  std::string folder, filter;
+  int count = 0;
+  bool failed = false;
+};
+
+void DrawClips(Album& album) {
+  World world;
+  Sheet sheet;
+  for (const ClipPtr& clip : content::AllHumanClips()) {
+    if (!album.Wants(clip->name)) continue;
+    sheet.Show(*clip);
+    album.Add(clip->name, kSheet * kPixelsPerMetre);
+  }
+}
+
+void DrawPresets(Album& album) {
+  World world;
+  content::RegisterWardrobe();
+  PresetSheet sheet;
+  for (const content::NamedPreset& preset : content::NamedPresets()) {
+    const std::string name = "Preset " + preset.name;
+    if (!album.Wants(name)) continue;
+    sheet.Show(preset);
+    album.Add(name, PresetSheet::kSize * (2 * kPixelsPerMetre));
+  }
+}
+
 }  // namespace
 
 bool DrawClipSheets(const std::string& folder, const std::string& filter) {
@@ -85,20 +125,11 @@ bool DrawClipSheets(const std::string& folder, const std::string& filter) {
   std::error_code ignored;  // Saving reports a folder that is not there.
   std::filesystem::create_directories(folder, ignored);
 
-  World world;
-  Sheet sheet;
-  int drawn = 0;
-  for (const ClipPtr& clip : content::AllHumanClips()) {
-    if (clip->name.find(filter) == std::string::npos) continue;
-    sheet.Show(*clip);
-    world.Step(0, [&] {
-      picture->Draw(RoundToInt(kSheet.x * kPixelsPerMetre), RoundToInt(kSheet.y * kPixelsPerMetre));
-    });
-    if (!picture->ReadPixels().SavePng(Format("{}/{}.png", folder, clip->name))) return false;
-    ++drawn;
-  }
-  if (drawn == 0) LogError("No clip's name contains '{}'", filter);
-  return drawn > 0;
+  Album album{*picture, folder, filter};
+  DrawClips(album);
+  DrawPresets(album);
+  if (album.count == 0) LogError("No clip's or preset's name contains '{}'", filter);
+  return album.count > 0 && !album.failed;
 }
 
 }  // namespace playtest

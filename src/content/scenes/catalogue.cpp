@@ -2,6 +2,7 @@
 
 #include "content/art/layers.h"
 #include "content/scenes/yard/yard.h"
+#include "content/templates/outfits/wardrobe.h"
 #include "content/templates/services/services.h"
 #include "engine/navigation/navigation.h"
 #include "engine/scene/scenes.h"
@@ -12,6 +13,7 @@ namespace content {
 void RegisterContent() {
   NameLayers();
   Navigation::NameArea(kClimbableArea, "Climbable");
+  RegisterWardrobe();
 
   Scenes::Register(1, "Yard", BuildYard);
 }
