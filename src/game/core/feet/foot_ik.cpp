@@ -1,0 +1,84 @@
+#include "game/core/feet/foot_ik.h"
+
+#include "game/core/scanner/ledge_layer.h"
+#include "game/core/systems/animator_parameters.h"
+
+namespace Kelvo_ThirdPerson {
+namespace {
+
+constexpr float kRotationShare = 0.6f;  // Of the position's weight.
+
+}  // namespace
+
+void FootIK::OnCreate() {
+  animator = Get<Animator>();
+  playerController = Get<PlayerController>();
+  groundLayer |= LedgeLayerBit();
+}
+
+void FootIK::OnFrame() {
+  if (IkEnabled && playerController->FocusedSystemState() == SystemState::Locomotion) root->SetLocalPosition(kZero);
+}
+
+void FootIK::OnAnimatorIk(Animator&) {
+  if (enableFootIK) SetFootIK();
+}
+
+void FootIK::SetFootIK() {
+  if (playerController->FocusedSystemState() != SystemState::Locomotion) return;
+  if (!IkEnabled) return FadeOut();
+
+  const Footing feet[] = {Probe(Limb::RightFoot, "rightFootIK"), Probe(Limb::LeftFoot, "leftFootIK")};
+  const Vec3 lowered = LowerBody(std::min(feet[0].height, feet[1].height));
+  const bool onTiptoe = animator->GetFloat(AnimatorParameters::crouchType) > 0.5f &&
+                        animator->GetFloat(AnimatorParameters::idleType) >= 0.5f;
+  const float stillness = 1 - 2 * animator->GetFloat(AnimatorParameters::moveAmount);
+  for (const Footing& footing : feet) {
+    Aim(footing, footOffset + (onTiptoe ? 0.05f : 0), lowered);
+    if (!onTiptoe) animator->SetIkRotationWeight(footing.foot, footing.weight * kRotationShare * stillness);
+    animator->SetIkPositionWeight(footing.foot, footing.weight * stillness);
+  }
+  ikSmooth = Clamp01(ikSmooth + 0.1f * Time::delta());
+  prevPos = position();
+}
+
+void FootIK::FadeOut() {
+  ikSmooth = Clamp01(ikSmooth - 0.2f * Time::delta());
+  for (const Limb foot : {Limb::LeftFoot, Limb::RightFoot}) {
+    animator->SetIkRotationWeight(foot, kRotationShare * ikSmooth);
+    animator->SetIkPositionWeight(foot, ikSmooth);
+  }
+}
+
+FootIK::Footing FootIK::Probe(Limb foot, ParameterId curve) const {
+  const Vec3 ankle = animator->bone(EndBone(foot))->position();
+  const Hit ground = Physics::SphereCast(ankle + kUp * (footRayHeight / 2), 0.1f, kDown, footRayHeight + footOffset, groundLayer);
+  const float sole = ankle.y - footOffset;
+  const bool grounded = ground && ground.point.y > sole;
+  return {foot, ground, ground ? ground.point.y : sole, grounded ? 1 : animator->GetFloat(curve)};
+}
+
+// The hips are the animator's to write, so the whole offset goes to the root above them.
+Vec3 FootIK::LowerBody(float groundHeight) {
+  const float share = animator->GetFloat(AnimatorParameters::idleType) < 0.5f ? 0.1f : 1;
+  offs = Lerp(offs, (groundHeight - position().y) * share, Time::delta() * hipIKSmooth);
+  const Vec3 lowered = animator->bone(Bone::Hips)->up() * offs;
+  root->SetLocalPosition(lowered);
+  return lowered;
+}
+
+void FootIK::Aim(const Footing& footing, float ankleHeight, Vec3 lowered) {
+  if (!footing.ground) {
+    // Or a clip's curve would pull the foot back to wherever it last had ground.
+    const SceneObject& ankle = *animator->bone(EndBone(footing.foot));
+    animator->SetIkPosition(footing.foot, ankle.position() - object().TransformDirection(lowered));
+    animator->SetIkRotation(footing.foot, ankle.rotation());
+    return;
+  }
+  const Vec3 normal = footing.ground.normal;
+  const Quat tilt = RotateTowards(kIdentity, FromToRotation(up(), normal), footAngleLimit);
+  animator->SetIkPosition(footing.foot, footing.ground.point + normal * ankleHeight - lowered);
+  animator->SetIkRotation(footing.foot, tilt * rotation());
+}
+
+}  // namespace Kelvo_ThirdPerson

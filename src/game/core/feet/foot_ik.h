@@ -1,0 +1,45 @@
+#pragma once
+
+#include "engine/physics/queries.h"
+#include "game/core/systems/player_controller.h"
+
+namespace Kelvo_ThirdPerson {
+
+// Plants the feet on uneven ground, and lowers the body so that the lower one reaches it.
+class FootIK : public Component, public IkHandler {
+ public:
+  void SetFootIK();
+
+  void OnCreate() override;
+  void OnFrame() override;
+  void OnAnimatorIk(Animator&) override;
+
+  bool enableFootIK = true;
+  Ref<SceneObject> root;  // Between the character and its hips.
+  float hipIKSmooth = 5;
+  float footOffset = 0.1f;  // The ankle's height above the ground.
+  float footRayHeight = 0.8f;
+  float footAngleLimit = 30;
+  LayerMask groundLayer = LayerBit(0);
+  bool IkEnabled = false;  // Otherwise the weights fade out.
+
+ private:
+  struct Footing {
+    Limb foot;
+    Hit ground;
+    float height, weight;
+  };
+
+  void FadeOut();
+  Footing Probe(Limb foot, ParameterId curve) const;
+  Vec3 LowerBody(float groundHeight);
+  void Aim(const Footing& footing, float ankleHeight, Vec3 lowered);
+
+  float ikSmooth = 0;
+  Ref<Animator> animator;
+  Ref<PlayerController> playerController;
+  float offs = 0;
+  Vec3 prevPos;
+};
+
+}  // namespace Kelvo_ThirdPerson
