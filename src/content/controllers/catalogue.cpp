@@ -1,6 +1,8 @@
 #include "content/controllers/catalogue.h"
 
+#include "content/clips/exercise_clips.h"
 #include "content/clips/gaits.h"
+#include "content/controllers/character_controller.h"
 #include "content/controllers/parkour_states.h"
 #include "engine/animation/controller.h"
 
@@ -17,6 +19,8 @@ std::vector<ClipPtr> ParkourClips() {
 std::vector<std::vector<ClipPtr>> ClipSets() {
   return {
       {IdleClip(), WalkClip(), RunClip(), SprintClip()},
+      CharacterAnimations()->Clips(),
+      {StarJumpsClip(), SquatsClip(), JogOnTheSpotClip(), CoachWaveClip()},
       ParkourClips(),
   };
 }

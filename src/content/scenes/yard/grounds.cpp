@@ -1,6 +1,7 @@
 #include "content/art/props.h"
 #include "content/art/scenery.h"
 #include "content/scenes/yard/yard.h"
+#include "content/templates/footsteps.h"
 #include "engine/render/environment.h"
 #include "engine/scene/random.h"
 
@@ -8,7 +9,6 @@ namespace content {
 namespace {
 
 void AddGround(SceneObject& yard) {
-  AddBarrier(yard, "Ground", kYardCenter + kDown, {kYardSize.x, 2, kYardSize.y});
   MeshBuilder lawn;
   lawn.Tiles(kZero, kYardSize, 5, palette::kGrass, palette::kGrass.Shaded(0.955f));
   // The meadow is a frame round the lawn, so that no pixel is filled twice.
@@ -18,9 +18,12 @@ void AddGround(SceneObject& yard) {
     const Vec3 from = corners[i], to = corners[(i + 1) % 4];
     lawn.Quad(from * 6.0f, to * 6.0f, to, from, Lerp(palette::kGrass, palette::kLeaves, 0.35f));
     const Quat along = LookRotation(to - from) * Yaw(-90);
-    AddScenery(yard, "Fence", FenceMesh(Distance(from, to)), kYardCenter + from, along);
+    AddScenery(yard, "Fence", FenceMesh(Distance(from, to)), kYardCenter + from, along)
+        .Add<BoxCollider>(Vec3{Distance(from, to), 1, 0.15f}, Vec3{Distance(from, to) / 2, 0.5f, 0});
   }
-  AddModel(yard, "Lawn", lawn.Build("Lawn"), kYardCenter).Get<Renderer>()->castsShadows = false;
+  SceneObject& ground = AddModel(yard, "Ground", lawn.Build("Lawn"), kYardCenter, kIdentity, SurfaceMaterial(kGrassSurface));
+  ground.Get<Renderer>()->castsShadows = false;
+  ground.Add<BoxCollider>(Vec3{kYardSize.x + 10, 2, kYardSize.y + 10}, kDown);
 }
 
 void AddWoods(SceneObject& yard) {

@@ -1,0 +1,43 @@
+#include "content/scenes/yard/yard.h"
+#include "playtest/monkey.h"
+#include "playtest/yard_stations.h"
+
+namespace playtest {
+namespace {
+
+using enum KeyCode;
+
+// Whatever the monkey has got into, letting go and dropping must bring the character to its feet.
+void ExpectPlayGoesOn(Pilot& pilot) {
+  Playtest& play = pilot.play;
+  for (int attempt = 0; attempt < 6 && !play.WaitFor([&] { return pilot.resting(); }, 3); ++attempt) play.Press(E, 0.3f);
+  const Vec3 rest = pilot.position(), fromCenter = Abs(rest - content::kYardCenter);
+  play.Expect(pilot.resting(), "the character comes to rest, but it is at ({}, {}, {}) in \"{}\"", rest.x, rest.y, rest.z, pilot.state());
+  play.Expect(rest.y > -0.1f && fromCenter.x < content::kYardSize.x / 2 + 4 && fromCenter.z < content::kYardSize.y / 2 + 4, "the character is in the yard");
+  for (const KeyCode key : {W, D, S, A, Space}) {
+    play.Hold(E);
+    play.Hold(key);
+    if (play.WaitFor([&] { return Distance(pilot.position(), rest) > 0.5f; }, 2)) return;
+    play.ReleaseAll();
+  }
+  play.Expect(false, "the character can move away from ({}, {}, {})", rest.x, rest.y, rest.z);
+}
+
+void MonkeyInYard(MonkeyPlayer& monkey) {
+  monkey.play.Launch({.scene = "Yard"});
+  Pilot pilot(monkey.play);
+  const auto& stations = YardStation::All();
+  std::next(stations.begin(), monkey.play.settings().seed % stations.size())->second(pilot);
+
+  monkey.keys = {W, W, W, A, S, D, Space, Space, Space, E, Q, LeftShift, Tab, Enter};
+  monkey.avoided = {"Home"};
+  monkey.clickShare = 0.03f;
+  monkey.PlayOut();
+  ExpectPlayGoesOn(pilot);
+}
+
+const Monkey kYard("Yard", MonkeyInYard);
+
+}  // namespace
+
+}  // namespace playtest

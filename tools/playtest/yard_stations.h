@@ -1,0 +1,19 @@
+#pragma once
+
+#include "playtest/pilot.h"
+
+namespace playtest {
+
+// A place where the yard's monkey may begin, and the way there from the start. Declare it beside the
+// playtest of that place:
+//   const YardStation kBeams("beams", GoToBeams);
+struct YardStation {
+  using Way = void (*)(Pilot&);
+  YardStation(std::string name, Way way) { All()[std::move(name)] = way; }
+  static std::map<std::string, Way>& All() {
+    static std::map<std::string, Way> all;
+    return all;
+  }
+};
+
+}  // namespace playtest
