@@ -3,17 +3,11 @@
 #include "content/clips/exercise_clips.h"
 #include "content/clips/gaits.h"
 #include "content/controllers/character_controller.h"
-#include "content/controllers/parkour_states.h"
+
 #include "engine/animation/controller.h"
 
 namespace content {
 namespace {
-
-std::vector<ClipPtr> ParkourClips() {
-  AnimatorController controller;
-  AddParkourStates(controller);
-  return controller.Clips();
-}
 
 // A new controller of a humanoid gets a line here.
 std::vector<std::vector<ClipPtr>> ClipSets() {
@@ -21,7 +15,7 @@ std::vector<std::vector<ClipPtr>> ClipSets() {
       {IdleClip(), WalkClip(), RunClip(), SprintClip()},
       CharacterAnimations()->Clips(),
       {StarJumpsClip(), SquatsClip(), JogOnTheSpotClip(), CoachWaveClip()},
-      ParkourClips(),
+
   };
 }
 

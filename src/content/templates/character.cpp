@@ -5,15 +5,20 @@
 #include "content/art/layers.h"
 #include "content/art/ui/touch_widgets.h"
 #include "content/controllers/character_controller.h"
+#include "content/controllers/parkour_states.h"
 #include "content/templates/footsteps.h"
 #include "engine/audio/audio_source.h"
 #include "game/core/camera/look_mode.h"
 #include "game/core/feet/foot_ik.h"
 #include "game/core/locomotion/air_time.h"
+#include "game/parkour/climb_controller.h"
+#include "game/parkour/parkour_controller.h"
+#include "game/parkour/parkour_input_manager.h"
 
 namespace content {
 namespace {
 
+using namespace Kelvo_ParkourSystem;
 using namespace Kelvo_ThirdPerson;
 
 // Input is read, replaced by the touch area and turned into a direction before any system moves the body.
@@ -38,14 +43,20 @@ void AddSystems(SceneObject& body, const CharacterOptions& options) {
   locomotion.deceleration = 14;
   locomotion.balanceWalkDetectionType = BalanceWalkDetectionType::Both;
 
-  PlayerController& manager = body.Add<PlayerController>();
-  manager.managedScripts = {locomotion};
+  body.Add<ParkourInputManager>().SetOrder(kInputOrder);
+  ParkourController& parkour = body.Add<ParkourController>();
+  parkour.parkourActions = ObstacleActions();
+  ClimbController& climbing = body.Add<ClimbController>();
+
+  body.Add<PlayerController>().managedScripts = {locomotion, parkour, climbing};
   body.Add<AirTime>();
 }
 
 CameraSettingsPtr Profile(float distance, float pivotHeight, float followSmoothTime) {
-  return std::make_shared<CameraSettings>(CameraSettings{
-      .distance = distance, .framingOffset = {0, pivotHeight, 0}, .followSmoothTime = followSmoothTime, .serialized = true});
+  return std::make_shared<CameraSettings>(CameraSettings{.distance = distance,
+                                                         .framingOffset = {0, pivotHeight, 0},
+                                                         .followSmoothTime = followSmoothTime,
+                                                         .serialized = true});
 }
 
 CameraController& AddFollowCamera(SceneObject& body) {

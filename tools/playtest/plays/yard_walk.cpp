@@ -14,7 +14,15 @@ void GoToDeck(Pilot& pilot) { pilot.GoVia({{8, 0, 2}, {8, 0, 11}}); }
 void GoToSlopes(Pilot& pilot) { pilot.GoVia({{3, 0, 3}, {-3, 0, 10}, {-3, 0, 14.6f}}); }
 
 void GoUpTower(Pilot& pilot) {
-  pilot.GoVia({{1, 0, 2}, {-3, 0, 9}, {-10, 0, 11}, {-12, 0, 23.5f}, {-22.5f, 0, 23.5f}, {-22.5f, 0, 32.5f}, {-13.5f, 0, 32.5f}, {-13.5f, 0, 23.5f}, {-18, 0, 26.5f}});
+  pilot.GoVia({{1, 0, 2},
+               {-3, 0, 9},
+               {-10, 0, 11},
+               {-12, 0, 23.5f},
+               {-22.5f, 0, 23.5f},
+               {-22.5f, 0, 32.5f},
+               {-13.5f, 0, 32.5f},
+               {-13.5f, 0, 23.5f},
+               {-18, 0, 23.5f}});
 }
 
 void GoToDunes(Pilot& pilot) { pilot.GoVia({{3, 0, -3}, {-15, 0, -9}}); }
@@ -56,7 +64,8 @@ void Jump(Pilot& pilot) {
   Playtest& play = pilot.play;
   const float floor = pilot.position().y;
   play.Press(Space);
-  play.Until("it leaves the ground", [&] { return pilot.position().y > floor + 1.3f; }, 1);
+  play.Until(
+      "it leaves the ground", [&] { return pilot.position().y > floor + 1.3f; }, 1);
   play.Shot("jump");
   pilot.Stop();
   play.Expect(std::abs(pilot.position().y - floor) < 0.02f, "it is back on the floor");
@@ -65,11 +74,14 @@ void Jump(Pilot& pilot) {
 void CrossBeam(Pilot& pilot, Vec3 from, Vec3 to, const std::string& name) {
   Playtest& play = pilot.play;
   pilot.GoTo(from, 0.1f);
-  pilot.RunAt(to, "it passes the beam's middle", [&] { return Dot(pilot.position() - Lerp(from, to, 0.55f), to - from) > 0; });
+  pilot.RunAt(to, "it passes the beam's middle",
+              [&] { return Dot(pilot.position() - Lerp(from, to, 0.55f), to - from) > 0; });
   play.Shot(name);
-  play.Expect(pilot.animator->GetFloat("idleType") > 0.9f && std::abs(pilot.speed() - 2.7f) < 0.1f, "it balances on the {}", name);
+  play.Expect(pilot.animator->GetFloat("idleType") > 0.9f && std::abs(pilot.speed() - 2.7f) < 0.1f,
+              "it balances on the {}", name);
   pilot.GoTo(to);
-  play.Expect(std::abs(pilot.position().y - kDeckHeight) < 0.03f && !pilot.locomotion->IsCrouching(), "it stands on the deck beyond the {}", name);
+  play.Expect(std::abs(pilot.position().y - kDeckHeight) < 0.03f && !pilot.locomotion->IsCrouching(),
+              "it stands on the deck beyond the {}", name);
 }
 
 void MeetTheLedge(Pilot& pilot) {
@@ -78,11 +90,15 @@ void MeetTheLedge(Pilot& pilot) {
   pilot.RunAlong(kRight, "it finds the edge", [&] { return pilot.locomotion->isOnLedge; });
   play.Wait(1);
   play.Shot("ledge");
-  play.Expect(pilot.position().x > kDeckEdge - 0.5f && pilot.position().x < kDeckEdge && pilot.speed() < 0.01f, "it stops at the edge");
+  play.Expect(
+      pilot.position().x > kDeckEdge - 0.5f && pilot.position().x < kDeckEdge && pilot.speed() < 0.01f,
+      "it stops at the edge");
 
-  pilot.GoTo({10.4f, 0, 9.8f});
-  pilot.RunAlong({1, 0, 1.4f}, "it slides along the edge", [&] { return pilot.position().z > 13.5f; }, 3);
-  play.Expect(pilot.position().x > kDeckEdge - 0.6f && pilot.position().y > kDeckHeight - 0.03f, "it is still on the edge");
+  pilot.GoTo({10.9f, 0, 9.6f});
+  pilot.RunAlong(
+      {1, 0, 2.6f}, "it slides along the edge", [&] { return pilot.position().z > 13.5f; }, 3);
+  play.Expect(pilot.position().x > kDeckEdge - 0.6f && pilot.position().y > kDeckHeight - 0.03f,
+              "it is still on the edge");
 
   pilot.GoTo({10, 0, 12});
   play.Hold(E);
@@ -100,8 +116,10 @@ void MeasureFeet(Pilot& pilot, const std::string& place) {
   pilot.play.Shot(place);
   pilot.play.Frames();
   for (const Bone foot : {Bone::LeftFoot, Bone::RightFoot}) {
-    const Hit ground = Physics::SphereCast(pilot.animator->bone(foot)->position() + kUp * 0.4f, 0.02f, kDown, 1, LayerBit(0));
-    const float gap = Dot(pilot.animator->bone(foot)->position() - ground.point, ground.normal) - kAnkleHeight;
+    const Hit ground = Physics::SphereCast(pilot.animator->bone(foot)->position() + kUp * 0.4f, 0.08f, kDown,
+                                           1, LayerBit(0));
+    const float gap =
+        Dot(pilot.animator->bone(foot)->position() - ground.point, ground.normal) - kAnkleHeight;
     pilot.play.WorstFigure("foot_gap_m", std::abs(gap));
     pilot.play.Expect(std::abs(gap) < 0.05f, "feet rest on the {}, not {} m off", place, gap);
   }
@@ -113,9 +131,9 @@ void StandOnUnevenGround(Pilot& pilot) {
     pilot.GoTo(spot, 0.08f);
     MeasureFeet(pilot, place);
   };
-  pilot.GoVia({{12.6f, 0, 3}, {8, 0, 2.5f}});
+  pilot.GoVia({{12.6f, 0, 3.5f}, {10.5f, 0, 1.5f}, {8, 0, 1.5f}});
   standAcross({8, 0, 5.9f}, "steps");
-  pilot.GoVia({{8, 0, 2.5f}, {-3, 0, 10}});
+  pilot.GoVia({{8, 0, 1.5f}, {4, 0, 1.5f}, {-3, 0, 10}});
   standAcross({-3, 0, 14.6f}, "slope");
   pilot.GoTo({-3, 0, 9});
 }
@@ -127,7 +145,8 @@ void DiveOffTower(Pilot& pilot) {
   pilot.RunAlong(kBack, "it steps off the board", [&] { return pilot.state() == "Jump Down"; });
   play.Shot("board");
   play.ReleaseAll();
-  play.Until("it lands hard", [&] { return pilot.state() == "Landing"; }, 3);
+  play.Until(
+      "it lands hard", [&] { return pilot.state() == "Landing"; }, 3);
   play.Expect(pilot.camera->CameraShakeDuration > 0.8f, "the camera shakes");
   play.Wait(0.3f);
   play.Shot("landing");
@@ -139,7 +158,8 @@ void WatchCamera(Pilot& pilot) {
     const SceneObject& eye = pilot.camera->object();
     for (const Vec3 corner : {Vec3{1, 1, 1}, {1, -1, 1}, {-1, 1, 1}, {-1, -1, 1}}) {
       const Vec3 point = eye.TransformPoint(corner * Vec3{0.1f, 0.058f, 0.1f});
-      pilot.play.Expect(!Physics::AnyInSphere(point, 0.001f, LayerBit(0)), "the camera stays out of walls at ({}, {}, {})", point.x, point.y, point.z);
+      pilot.play.Expect(!Physics::AnyInSphere(point, 0.001f, LayerBit(0)),
+                        "the camera stays out of walls at ({}, {}, {})", point.x, point.y, point.z);
     }
   });
 }
@@ -158,7 +178,8 @@ void PlayYardWalk(Playtest& play) {
   play.Shot("start");
   play.Press(Enter);
   play.Shot("help");
-  play.Expect(FindObject("Help panel") && Prefs::GetInt("controlPanelKey") == 1, "Enter opens the help panel");
+  play.Expect(FindObject("Help panel") && Prefs::GetInt("controlPanelKey") == 1,
+              "Enter opens the help panel");
   play.Press(Enter);
 
   RunTheTrack(pilot);
@@ -174,8 +195,10 @@ void PlayYardWalk(Playtest& play) {
   MeasureFeet(pilot, "dunes");
   DiveOffTower(pilot);
 
-  play.ExpectStates({"Locomotion", "Landing", "Jump Down", "Run To Stop", "Running Turn 180", "Vertical Jump", "LandAndStepForward"});
-  for (const char* step : {"Stone step", "Grass step", "Wood step", "Sand step"}) play.Expect(heard.contains(step), "a {}", step);
+  play.ExpectStates({"Locomotion", "Landing", "Jump Down", "Run To Stop", "Running Turn 180", "Vertical Jump",
+                     "LandAndStepForward"});
+  for (const char* step : {"Stone step", "Grass step", "Wood step", "Sand step"})
+    play.Expect(heard.contains(step), "a {}", step);
   play.eachFrame.clear();
 }
 
@@ -191,10 +214,12 @@ void PlayYardTouch(Playtest& play) {
   play.TouchDown(1, look);
   for (int i = 0; i <= 10; ++i, play.Frames()) play.TouchMove(1, look - Vec2{24 * i, 0});
   play.TouchUp(1);
-  play.Expect(std::abs(pilot.camera->rotationY + 45) < 8, "a drag turns the camera, here by {}", pilot.camera->rotationY);
+  play.Expect(std::abs(pilot.camera->rotationY + 45) < 8, "a drag turns the camera, here by {}",
+              pilot.camera->rotationY);
   play.Frames(2);
   play.TouchDown(1, play.FindControl("Jump").value());
-  play.Until("the button jumps", [&] { return pilot.state() == "Vertical Jump"; }, 0.2f);
+  play.Until(
+      "the button jumps", [&] { return pilot.state() == "Vertical Jump"; }, 0.2f);
   play.TouchUp(0);
   play.TouchUp(1);
   pilot.Stop();
@@ -206,7 +231,8 @@ void PlayYardTouch(Playtest& play) {
 
 const Play kYardWalk("yard-walk", PlayYardWalk);
 const Play kYardTouch("yard-touch", PlayYardTouch);
-const YardStation kDeck("deck", GoToDeck), kSlopes("slopes", GoToSlopes), kTower("tower", GoUpTower), kDunes("dunes", GoToDunes);
+const YardStation kDeck("deck", GoToDeck), kSlopes("slopes", GoToSlopes), kTower("tower", GoUpTower),
+    kDunes("dunes", GoToDunes);
 
 }  // namespace
 

@@ -3,6 +3,7 @@
 #include "content/art/layers.h"
 #include "content/art/sound/music.h"
 #include "content/art/sound/sounds.h"
+#include "content/scenes/yard/parkour_stations.h"
 #include "content/templates/character.h"
 #include "game/core/demo/world_bounds.h"
 #include "game/core/util/slowmotion.h"
@@ -13,10 +14,12 @@ void BuildYard() {
   SceneObject& yard = SceneObject::Create("Yard");
   AddYardGrounds(yard);
   AddGroundStations(yard);
-  sounds::AddLoop(yard, music::Yard(), 0.2f);
+  AddParkourStations(yard);
+  AddLoop(yard, music::Yard(), 0.2f);
   yard.Add<Kelvo_ThirdPerson::Slowmotion>();
 
-  const Character player = AddCharacter(kYardStart, 0, {.verticalJump = true, .quickStop = true, .footIk = true});
+  const Character player =
+      AddCharacter(kYardStart, 0, {.verticalJump = true, .quickStop = true, .footIk = true});
   const Vec3 reach{kYardSize.x / 2 + 3, 50, kYardSize.y / 2 + 3};
   player.body.Add<Mirel_ParkourSystem::WorldBounds>(Bounds{kYardCenter + kUp * 45.0f, reach});
   player.camera.Get<Camera>()->layerCullDistances[kLabelLayer] = 26;
