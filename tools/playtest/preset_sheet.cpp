@@ -16,7 +16,7 @@ const struct {
   float phase;
 } kViews[] = {
     {{0.5f, 0.15f, 0}, 180, 1, content::IdleClip, 0},    {{1.3f, 0.15f, 0}, 0, 1, content::IdleClip, 0},
-    {{2.3f, 0.15f, 0}, 90, 1, content::WalkClip, 0.25f}, {{3.4f, 0.15f, 0}, 150, 1, content::WalkClip, 0.75f},
+    {{2.3f, 0.15f, 0}, 90, 1, content::WalkClip, 0.25f}, {{3.4f, 0.15f, 0}, 125, 1, content::WalkClip, 0.75f},
     {{4.6f, 0.15f, 0}, 60, 1, content::RunClip, 0.3f},   {{6.5f, -5.7f, 0}, 195, 4, content::IdleClip, 0},
 };
 

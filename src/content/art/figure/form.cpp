@@ -145,7 +145,7 @@ Form ArmForm(const Physique& physique) {
           8,
           1,
           Thickened({{kShoulderCap, 0, 0, 0},
-                     {-0.03f, 0.036f, 0.046f, 0.046f},
+                     {-0.024f, 0.034f, 0.046f, 0.046f},
                      {0.025f, 0.054f, 0.06f, 0.06f},
                      {0.13f, 0.051f, 0.054f, 0.052f},
                      {0.24f, 0.043f, 0.044f, 0.044f},

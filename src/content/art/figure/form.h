@@ -38,7 +38,7 @@ Form LegForm(const Physique& physique);
 Form FootForm();
 
 constexpr float kCrotch = 0.835f, kWaist = 1.02f, kCollar = 1.485f, kNeckTop = 1.58f;
-constexpr float kShoulderCap = -0.05f, kElbow = 0.29f, kWrist = 0.56f;
+constexpr float kShoulderCap = -0.042f, kElbow = 0.29f, kWrist = 0.56f;
 constexpr float kHipCap = -0.06f, kKnee = 0.42f, kAnkle = 0.84f;
 constexpr float kHeel = -0.055f, kToeTip = 0.195f;
 

@@ -43,7 +43,7 @@ void Lock(Sculptor& s, Vec2 root, Vec2 tip, float width, int index) {
 void Crop(Sculptor& s, const Physique&) { Scalp(s, kShortLine, false); }
 
 void Bob(Sculptor& s, const Physique&) {
-  Scalp(s, {1.745f, 1.745f, 1.72f, 1.56f, 1.55f, 1.545f, 1.545f, 1.545f, 1.545f}, true, 0.02f);
+  Scalp(s, {1.745f, 1.745f, 1.72f, 1.56f, 1.55f, 1.545f, 1.545f, 1.545f, 1.545f}, true, 0.024f);
 }
 
 void LongHair(Sculptor& s, const Physique& p) {
