@@ -58,6 +58,7 @@ int Fail(const std::string& line, int code) {
 int Play(const Options& options) {
   SetLogSink([](LogLevel level, std::string_view line) {
     fmt::print(level == LogLevel::Info ? stdout : stderr, "{}\n", line);
+    std::fflush(stdout);
   });
   std::unique_ptr<Window> window;  // Outlives the world, whose objects it has drawn.
   World world(std::random_device{}());

@@ -11,6 +11,7 @@ void NameLayers() {
   NameLayer(kGroundLayer, "Ground");
   NameLayer(kCustomerLayer, "Customer");
   NameLayer(kXRayLayer, "XRay");
+  NameLayer(kLooseItemLayer, "LooseItem");
   NameLayer(kHiddenItemLayer, "HiddenItem");
 }
 

@@ -14,6 +14,7 @@ constexpr int kHeldItemLayer = 9;
 constexpr int kGroundLayer = 10;    // What a fallen customer gets up from.
 constexpr int kCustomerLayer = 11;  // Body parts.
 constexpr int kXRayLayer = 12;      // Seen only through the x-ray.
+constexpr int kLooseItemLayer = 13;  // The solid part of an item, which passes through people.
 constexpr int kLabelLayer = 16;  // Words in the world, which cameras drop at a distance.
 constexpr int kHiddenItemLayer = 20;
 

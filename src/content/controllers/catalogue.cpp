@@ -5,6 +5,7 @@
 #include "content/controllers/character_controller.h"
 
 #include "engine/animation/controller.h"
+#include "content/controllers/club_controllers.h"
 
 namespace content {
 namespace {
@@ -12,6 +13,7 @@ namespace {
 // A new controller of a humanoid gets a line here.
 std::vector<std::vector<ClipPtr>> ClipSets() {
   return {
+      CustomerController()->Clips(),
       {IdleClip(), WalkClip(), RunClip(), SprintClip()},
       CharacterAnimations()->Clips(),
       {StarJumpsClip(), SquatsClip(), JogOnTheSpotClip(), CoachWaveClip()},

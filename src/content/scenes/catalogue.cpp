@@ -7,6 +7,7 @@
 #include "engine/navigation/navigation.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/world.h"
+#include "content/scenes/club_door/club_door.h"
 
 namespace content {
 
@@ -16,6 +17,7 @@ void RegisterContent() {
   RegisterWardrobe();
 
   Scenes::Register(1, "Yard", BuildYard);
+  Scenes::Register(4, "ClubDoor", BuildClubDoor);
 }
 
 void StartGame(const LaunchOptions& options) {

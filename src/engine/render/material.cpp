@@ -33,7 +33,7 @@ void Material::SetVector(std::string_view property, Vec4 value) {
 }
 
 void Material::SetTexture(std::string_view property, TexturePtr value) {
-  FindOrAdd(property).texture = std::move(value);
+  (property == "_BaseMap" ? texture : FindOrAdd(property).texture) = std::move(value);
 }
 
 Color Material::GetColor(std::string_view property) const {
@@ -48,6 +48,7 @@ Vec4 Material::GetVector(std::string_view property) const {
 }
 
 TexturePtr Material::GetTexture(std::string_view property) const {
+  if (property == "_BaseMap") return texture;
   const Property* found = Find(property);
   return found ? found->texture : nullptr;
 }

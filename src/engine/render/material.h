@@ -29,7 +29,7 @@ class Material : public Asset<Material> {
   static MaterialPtr Unlit(std::string name, Color color = kWhite, TexturePtr texture = nullptr,
                            Blend blend = Blend::Opaque);
 
-  // "_Color" is another name of `color`. A property that was never set reads as zero.
+  // "_Color" and "_BaseMap" are other names of `color` and `texture`. A property that was never set reads as zero.
   void SetFloat(std::string_view property, float value) { SetVector(property, {value, 0, 0, 0}); }
   void SetColor(std::string_view property, Color c) { SetVector(property, {c.r, c.g, c.b, c.a}); }
   void SetVector(std::string_view property, Vec4 value);

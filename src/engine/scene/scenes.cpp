@@ -55,6 +55,7 @@ void SceneList::LoadRequested() {
   Shared<Hierarchy>().DestroyScene(false);
   current = index;
   Shared<Clock>().sceneLoadedAt = Shared<Clock>().now;
+  Log("Entering scene {}", byIndex.at(index).name);
   Wire(byIndex.at(index).build);
 }
 

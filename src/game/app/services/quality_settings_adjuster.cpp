@@ -40,7 +40,7 @@ void QualitySettingsAdjuster::OnCreate() {
 
 void QualitySettingsAdjuster::OnStart() {
   Screen().verticalSyncCount = 0;
-  Time::SetPhysicsStep(0.0334f);
+  Time::SetPhysicsStep(kPhysicsStep);
   Screen().targetFrameRate = 600;
   RAM = Device().memoryMegabytes;
   if (!Device().desktop) Screen().qualityLevel = RAM <= 3000 ? 0 : RAM >= 5500 ? 2 : 1;

@@ -9,6 +9,7 @@ class QualitySettingsAdjuster : public Component {
  public:
   enum class SceneType { Mainmenu, Gameplay };
 
+  static constexpr float kPhysicsStep = 0.0334f;
   static constexpr int FPS_BOX_WIDTH = 420, FPS_BOX_HEIGHT = 64;
 
   void OnCreate() override;

@@ -1,0 +1,185 @@
+#include "engine/physics/queries.h"
+#include "game/modes/crowd/body/first_person_controller.h"
+#include "game/modes/crowd/customers/crowd_manager.h"
+#include "game/modes/crowd/hub/game_manager.h"
+
+namespace Orlesk {
+namespace {
+
+using enum AiCharacter::CharacterState;
+
+constexpr float kPunchLasts = 1.03f;
+
+const char* GetUpState(bool fromFront) { return fromFront ? "Getting Up Front" : "Getting Up Back"; }
+
+const char* TrueOrFalse(bool value) { return value ? "True" : "False"; }
+
+const char* NameOf(AiCharacter::CharacterState state) {
+  constexpr const char* kNames[] = {"Idle", "Walking", "Regdoll", "GettingUp", "Punch", "Combat", "Missile"};
+  return kNames[static_cast<int>(state)];
+}
+
+}  // namespace
+
+void AiCharacter::PreparePoses() {
+  regdollRigidbodys = Hips->GetAllInChildren<RigidBody>();
+  UpdateBones();
+  for (BodyPose* pose : {&_standupFrontPose, &_standupBackPose, &_regdollPose, &_puchAnimPose, &_puchRegdollPose}) {
+    pose->resize(allBones.size());
+    RecordPose(*pose);
+  }
+  for (const bool fromFront : {true, false}) {
+    animator->SampleClip(GetUpState(fromFront), 0);
+    RecordPose(fromFront ? _standupFrontPose : _standupBackPose);
+  }
+  BlendPose(_regdollPose, _regdollPose, 0);  // The joints take their limits from the pose at rest.
+}
+
+void AiCharacter::RecordPose(BodyPose& pose) const {
+  for (size_t i = 0; i < std::min(pose.size(), allBones.size()); ++i) pose[i] = allBones[i]->localPose();
+}
+
+void AiCharacter::BlendPose(const BodyPose& from, const BodyPose& to, float t) {
+  for (size_t i = 0; i < std::min(from.size(), allBones.size()); ++i) {
+    allBones[i]->SetLocalPose({Lerp(from[i].position, to[i].position, t), Slerp(from[i].rotation, to[i].rotation, t)});
+  }
+}
+
+void AiCharacter::RegDollState(bool state) {
+  for (const Ref<RigidBody>& body : regdollRigidbodys) body->isKinematic = !state;
+}
+
+void AiCharacter::SetLimp(bool limp) {
+  animator->SetEnabled(!limp);
+  RegDollState(limp);
+}
+
+void AiCharacter::OnHitReaction(OnHit& onHitBone, Vec3 hitDiraction) {
+  if (currentState == Regdoll) return;
+  if (currentState == Walking) return OnHitToRegdoll(onHitBone, hitDiraction);
+  GameManager::instance->crowdManager->PlayPunchVoice(IsMale());
+  Log("{}", NameOf(currentState));
+  RecordPose(_puchAnimPose);
+  SetLimp(true);
+  StartRoutine(Flinch());
+  Log("Hit Reaction Is Movnig {}", TrueOrFalse(isMoving));
+  navMeshAgent->isStopped = true;
+}
+
+Routine AiCharacter::Flinch() {
+  co_await WaitSeconds(punchHitReactionTime);
+  _punchElapsedTime = 0;
+  if (isDown()) {
+    Log("Time of getting up or regdoll ");
+    LieDown();
+    co_return;
+  }
+  currentState = Punch;
+  RecordPose(_puchRegdollPose);
+  animator->SetTrigger("HitTrigger");
+}
+
+void AiCharacter::PunchStep() {
+  _punchElapsedTime += Time::delta();
+  const float t = _punchElapsedTime / punchRegdollRevertTime;
+  BlendPose(_puchRegdollPose, _puchAnimPose, t);
+  if (t < 1) return;
+  SetLimp(false);
+  m_punchWait = 0;
+  const bool provoked = !onceRegdollHappend && ++m_punchCount > punchCountToReactThreshold;
+  if (!inSearchState) return WalkOn();
+  currentState = provoked ? Combat : Idle;
+  if (provoked) animator->SetBool("CombatState", true);
+}
+
+void AiCharacter::CombatStep() {
+  if (m_punchWait >= punchWaitTime) {
+    animator->SetTrigger("PunchTrigger");
+    m_punchWait = -kPunchLasts;
+  }
+  m_punchWait += Time::delta();
+}
+
+void AiCharacter::AnimationEvent_OnPunch() {
+  Log("Punch Event");
+  GameManager& hub = *GameManager::instance;
+  const Vec3 toPlayer = hub.playerBody().playerCamera->position() - headBone->position();
+  const Hit hit = Physics::Raycast(headBone->position(), toPlayer, rayCastDistance, layerMask);
+  if (hit && hit.object->tag == "Player") hub.uIManager->OnPlayerHitUI();
+}
+
+void AiCharacter::OnHitToRegdoll(OnHit& /*onHitBone*/, Vec3 /*hitDiraction*/) {
+  detectCollision = true;
+  SetLimp(true);
+  LookatHeadWeight(0.5f);
+  LieDown();
+  onceRegdollHappend = true;
+  navMeshAgent->isStopped = true;
+  Log("Regdoll Is Movnig {}", TrueOrFalse(isMoving));
+  if (std::exchange(isIncreasingStar, true)) return;  // One star for a blast that reaches several parts.
+  GameManager::instance->IncreaseStar();
+  CallLater("DisableIncreasing", 1, [this] { DisableIncreasing(); });
+}
+
+void AiCharacter::LieDown() {
+  CancelCalls("SendAiCharacterToClub");  // The next get-up asks again.
+  m_getUpTime = 0;
+  boneAllignmnet = false;
+  currentState = Regdoll;
+  Hush();
+}
+
+void AiCharacter::OnHitCollision(const Collision& collision, OutfitType outfitType) {
+  if (outfitType != OutfitType::Top || !detectCollision || collision.object->tag != "Ground") return;
+  detectCollision = false;
+  PlayEffect(Effect::kBodyFall);
+  AlignWithHips();
+}
+
+void AiCharacter::RegdollStep() {
+  if (boneAllignmnet) return BlendToStandUp();
+  if (m_getUpTime > getUpAfterTime) {
+    AlignWithHips();
+    RecordPose(_regdollPose);
+    _elapsedBoneResetTime = 0;
+    boneAllignmnet = true;
+    Log("<color=red>Bone Aligning Must Start Here</color>");
+  }
+  m_getUpTime += Time::delta();
+}
+
+// Moves the root to where the get-up's first pose lies over the fallen body, which stays put.
+void AiCharacter::AlignWithHips() {
+  const Pose hips = Hips->pose();
+  standUpFromFront = Hips->eulerAngles().x > 180;  // Its front is up.
+  const Vec3 facing = Normalized(Flat(Hips->up() * (standUpFromFront ? -1.0f : 1.0f)));
+  const Quat heading = IsZero(facing) ? Yaw(object().eulerAngles().y) : LookRotation(facing);
+  Vec3 root = hips.position - heading * Flat(_currentStandUpPose().front().position);
+  if (const Hit ground = Physics::Raycast(hips.position, kDown, kInfinity, groundLayerMask)) root.y = ground.point.y;
+  object().SetPose({root, heading});
+  Hips->SetPose(hips);
+  navMeshAgent->object().SetPose(object().pose());
+}
+
+void AiCharacter::BlendToStandUp() {
+  _elapsedBoneResetTime += Time::delta();
+  const float t = _elapsedBoneResetTime / getUpResetBoneTime;
+  BlendPose(_regdollPose, _currentStandUpPose(), t);
+  if (t < 1) return;
+  SetLimp(false);
+  animator->SetBool("CombatState", false);
+  animator->Play(GetUpState(standUpFromFront));
+  currentState = GettingUp;
+  if (std::exchange(missileState, false)) {
+    bool isNPCTalk = false;
+    GameManager::instance->crowdManager->PlayMissileLand(IsMale(), isNPCTalk);
+  }
+  boneAllignmnet = false;
+  CallLater("SendAiCharacterToClub", 1, [this] { SendAiCharacterToClub(); });
+}
+
+void AiCharacter::GettingUpStep() {
+  if (!animator->IsInState(GetUpState(standUpFromFront))) WalkOn();
+}
+
+}  // namespace Orlesk

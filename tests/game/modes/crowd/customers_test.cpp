@@ -1,0 +1,179 @@
+#include <gtest/gtest.h>
+
+#include "engine/physics/joint.h"
+#include "engine/scene/random.h"
+#include "game/modes/crowd/club.h"
+#include "allocations/allocations.h"
+
+namespace {
+
+using namespace Orlesk;
+using State = Club::State;
+
+TEST(Ragdoll, HoldsTogetherUnderTheHardestHitAndComesToRest) {
+  for (const Bone bone : {Bone::Head, Bone::Spine, Bone::Hips, Bone::LeftLowerArm, Bone::RightLowerLeg}) {
+    Club club(Index(bone) + 1);
+    const Club::Guest guest = club.Next();
+    guest->getUpAfterTime = 100;
+    std::vector<std::pair<Ref<SceneObject>, Vec3>> sockets;
+    for (const Ref<Joint>& joint : guest->Hips->GetAllInChildren<Joint>()) {
+      sockets.emplace_back(joint->object(), joint->object().localPosition());
+    }
+    Club::Hit(guest, bone, Random().OnUnitSphere() * (guest->slapHitForce * 2), true);  // From the end of one's reach.
+    float stretch = 0, lowest = 1;
+    for (int frame = 0; frame < 360; ++frame) {
+      club.Frames();
+      for (const auto& [part, socket] : sockets) {
+        stretch = std::max(stretch, Distance(part->localPosition(), socket));
+        lowest = std::min(lowest, part->Get<Collider>()->bounds().center.y);
+      }
+    }
+    EXPECT_LT(stretch, 0.08f) << BoneName(bone);
+    EXPECT_GT(lowest, 0) << BoneName(bone);
+    EXPECT_LT(guest->Hips->position().y, 0.5f) << BoneName(bone);
+    for (const Ref<RigidBody>& body : guest->regdollRigidbodys) EXPECT_LT(Length(body->velocity), 0.2f) << BoneName(bone);
+  }
+}
+
+TEST(Ragdoll, BlendsItsPosesWithoutAllocating) {
+  Club club;
+  const Club::Guest guest = club.Next();
+  for (const bool knocksDown : {false, true}) {
+    Club::Hit(guest, Bone::Spine, kForward * 50.0f, knocksDown);
+    ASSERT_TRUE(club.RunUntil([&] { return knocksDown ? guest->boneAllignmnet : guest->currentState == State::Punch; }, 5));
+    club.Frames(2);
+    const size_t before = Allocations();
+    for (int i = 0; i < 10; ++i) guest->OnFrame();
+    EXPECT_EQ(Allocations(), before);
+    club.Run(0.5f);
+  }
+}
+
+TEST(Customer, MarksAreCappedAndWashedOffOneByOne) {
+  Club club;
+  const Club::Guest guest = club.Next();
+  guest->GeneratePunchDeclas(10);
+  const Ref<SceneObject> oldest = guest->decalsPunchList.front();
+  guest->GeneratePunchDeclas(guest->position());
+  club.Frames();
+  EXPECT_FALSE(oldest);
+  EXPECT_EQ(guest->decalsPunchList.size(), 10u);
+
+  guest->GenerateBlastImpact();
+  std::vector<float> goneAt;
+  for (int frame = 1; guest->isFaceBlacked; ++frame) {
+    guest->OnToolRayCast();
+    if (guest->decalsBlastList.size() + goneAt.size() < 6) goneAt.push_back(frame / 60.0f);
+  }
+  const float expected[] = {0.5f, 0.6f, 0.75f, 1, 1.5f, 3};
+  ASSERT_EQ(goneAt.size(), 6u);
+  for (int i = 0; i < 6; ++i) EXPECT_NEAR(goneAt[i], expected[i], 0.02f);
+}
+
+TEST(Customer, EyesFollowATargetAndDipWhenItIsClose) {
+  Club club;
+  const Club::Guest guest = club.Next();
+  guest->rotationSpeed = 0;
+  guest->animator->SetEnabled(false);
+  guest->leftEye.xOffset = 10;
+  SceneObject& eye = *guest->leftEye.eyeTransform;
+  const Vec3 ahead = eye.parent()->forward();
+  SceneObject& target = SceneObject::Create("Target");
+  guest->SetEyesTarget(target, false);
+  for (const auto& [distance, pitch] : {std::pair{2.0f, 0.0f}, {0.75f, 5.0f}}) {
+    target.SetPosition(eye.position() + ahead * distance);
+    club.Frames();
+    EXPECT_NEAR(DeltaAngle(0, eye.localEulerAngles().x), pitch, 0.1f);
+  }
+}
+
+TEST(Queue, AGuestWhoIsFlooredAgainAndAgainCallsOneSuccessor) {
+  Club club;
+  const Club::Guest guest = club.Next();
+  guest->SendAiCharacterToExit();
+  ASSERT_TRUE(club.RunUntil([&] { return club.CountLogged("Customer_Reject") == 1; }, 20));
+  for (int i = 0; i < 2; ++i) {
+    Club::Hit(guest, Bone::Spine, kZero, true);
+    Club::Hit(guest, Bone::Head, kZero, true);
+    EXPECT_EQ(club.hub().currentStars, i + 1);
+    ASSERT_TRUE(club.RunUntil([&] { return guest->currentState == State::GettingUp; }, 10));
+  }
+  EXPECT_TRUE(club.RunUntil([&] { return !guest; }, 40));
+  EXPECT_EQ(club.queue().aiCharacters.size(), 2u);
+  EXPECT_TRUE(club.Next());
+}
+
+TEST(Queue, GoesOnWhateverBefallsTheGuestWhoWaits) {
+  const std::function<void(Club::Guest)> mishaps[] = {
+      [](Club::Guest guest) { guest->GenerateJetPack(); },
+      [](Club::Guest guest) { guest->MissileSit(0); },
+      [](Club::Guest guest) { guest->NoiseEffect(); },
+      [](Club::Guest guest) { guest->SendAiCharacterToExit(); },
+      [](Club::Guest guest) { Club::Hit(guest, Bone::Spine, kBack * 100.0f, true); }};
+  for (const auto& befall : mishaps) {
+    Club club;
+    club.Next()->SendAiCharacterToClub();
+    club.Run(1);
+    befall(club.queue().aiCharacters.back());
+    for (int i = 0; i < 3; ++i) {
+      club.Run(15);
+      const Club::Guest guest = club.Next();
+      ASSERT_TRUE(guest) << &befall - mishaps;
+      guest->SendAiCharacterToClub();
+    }
+    EXPECT_LE(club.queue().aiCharacters.size(), 3u);
+  }
+}
+
+TEST(Queue, DrawsPresetsWithoutRepeatsAndCopesWithShortLists) {
+  Club club;
+  club.Run(2.5f);
+  CrowdManager& queue = club.queue();
+  const auto draw = [&] {
+    queue.GenerateCharacter();
+    const auto& preset = queue.aiCharacters.back()->Get<OutfitSystem>()->characterData;
+    return std::ranges::find(queue.vornObjects, preset) - queue.vornObjects.begin();
+  };
+  queue.vornObjects.resize(3);
+  queue.currentOutfitIndexArray = {0, 0};
+  const std::vector drawn{draw(), draw(), draw(), draw(), draw()};
+  EXPECT_EQ(drawn, (std::vector{drawn[0], 3 - drawn[0], 0L, drawn[0], 3 - drawn[0]}));
+  queue.sequence = true;
+  EXPECT_EQ((std::vector{draw(), draw(), draw(), draw()}), (std::vector{0L, 1L, 2L, 0L}));
+
+  queue.sequence = false;
+  queue.bodyHideInteractables.clear();
+  for (const size_t presets : {2, 1, 0}) {
+    queue.vornObjects.resize(presets);
+    for (int i = 0; i < 3; ++i) draw();
+  }
+  queue.friendlyVoiceOvers = {};
+  EXPECT_EQ(queue.PlayTalking(true), 0);
+  club.Run(1);
+}
+
+TEST(Voices, PlayInOrderThenShuffledAndTakeTurnsWithTheRobot) {
+  Club club;
+  club.Run(2.5f);
+  CrowdManager& queue = club.queue();
+  const std::vector<VoiceOverInfo> script = queue.friendlyVoiceOvers.lines;
+  std::set<AudioClipPtr> secondPass;
+  for (const VoiceOverInfo& line : script) EXPECT_EQ(queue.PlayTalking(true), line.maleVoice->length());
+  for (size_t i = 0; i < script.size(); ++i) {
+    EXPECT_GT(queue.PlayTalking(false), 0.5f);
+    secondPass.insert(queue.audioSource->clip);
+  }
+  EXPECT_EQ(secondPass.size(), script.size());
+
+  for (const bool own : {true, false, true}) {
+    bool isNPCTalk = !own;
+    EXPECT_GT(queue.PlayNoise(false, isNPCTalk), 0.5f);
+    EXPECT_EQ(isNPCTalk, own);
+  }
+  queue.PlayPunchVoice(true);
+  queue.PlayPunchVoice(true);
+  EXPECT_EQ(queue.punchVoiceOvers.index, 1u);
+  EXPECT_EQ(queue.PlayWearOutfit(true, OutfitType::Gloves), 0);
+}
+
+}  // namespace

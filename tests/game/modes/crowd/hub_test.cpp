@@ -1,0 +1,86 @@
+#include <gtest/gtest.h>
+
+#include "engine/device/prefs.h"
+#include "game/modes/crowd/club.h"
+
+namespace {
+
+TEST(Hub, DrawsUniqueNumbers) {
+  TestWorld world;
+  EXPECT_EQ(GameManager::UniqueRandomNumbers(2, 5, 3), (std::vector{2, 3, 4}));
+  EXPECT_THROW(GameManager::UniqueRandomNumbers(0, 3, 4), std::invalid_argument);
+  const std::vector<int> drawn = GameManager::UniqueRandomNumbers(0, 10, 9);
+  const std::set<int> distinct(drawn.begin(), drawn.end());
+  EXPECT_EQ(distinct.size(), 9u);
+  EXPECT_TRUE(*distinct.begin() >= 0 && *distinct.rbegin() < 10);
+}
+
+TEST(Hub, TakesTheFirstTextureForAStoredIndexOutsideItsTable) {
+  Club club(1, [] {
+    Prefs::SetInt("PlayerMonkeyTexture", 99);
+    Prefs::SetInt("KidMonkeyTexture", 2);
+  });
+  EXPECT_EQ(club.hub().monkeyPlayerMat->texture, club.hub().monkeyPlayerTextures[0]);
+  EXPECT_EQ(club.hub().kidMonkeyMat->texture, club.hub().kidMonkeyTextures[2]);
+}
+
+TEST(Hub, AFourthStarBringsNoMorePolice) {
+  Club club;
+  for (int i = 0; i < 3; ++i) club.hub().IncreaseStar();
+  const Ref<SceneObject> police = club.hub().police;
+  club.hub().IncreaseStar();
+  EXPECT_EQ(club.hub().police, police);
+  club.hub().DecreaseStar();
+  EXPECT_TRUE(club.hub().stars[1]->activeSelf() && !club.hub().stars[2]->activeSelf());
+}
+
+TEST(Sounds, ShareAPoolAndRampOneWayAtATime) {
+  Club club;
+  SoundManager& sounds = *club.hub().soundManager;
+  EXPECT_EQ(std::set(sounds.effectClips.begin(), sounds.effectClips.end()).size(), 16u);
+  for (const int index : {-1, 16, 0, 1, 2, 3, 4, 5}) sounds.PlayEffect(index);
+  for (int i = 0; i < 5; ++i) EXPECT_EQ(sounds.effectSources[i]->clip, sounds.effectClips[i ? i : 5]);
+
+  sounds.LerpPitchUp();
+  club.Run(0.5f);
+  EXPECT_NEAR(sounds.loopingAudioSource->pitch, (1 + sounds.targetPitch) / 2, 0.02f);
+  sounds.LerpPitchDown();
+  club.Run(1.2f);
+  EXPECT_EQ(sounds.loopingAudioSource->pitch, 1);
+  sounds.ToggleMusic();
+  EXPECT_FALSE(sounds.loopingAudioSource->isPlaying());
+}
+
+TEST(Hud, TypesASubtitleAfreshAndHidesItLater) {
+  Club club;
+  club.queue().CancelAllCalls();
+  UIManager& hud = club.hud();
+  hud.subtitleTypingText->wordDelay = 0.5f;
+  hud.SubtitleShow("a very long line that never ends", 0);
+  club.Run(1);
+  hud.SubtitleShow("two  words", 0);
+  club.Run(0.6f);
+  EXPECT_EQ(hud.subtitleTypingText->textComponent->text, "two  ");
+  club.Run(3.9f);
+  EXPECT_TRUE(hud.subtitlePanel->activeSelf());
+  club.Run(0.3f);
+  EXPECT_FALSE(hud.subtitlePanel->activeSelf());
+}
+
+TEST(Hud, RestsTheRewardButtonAndKeepsItsTextWithoutFailStrings) {
+  Club club;
+  UIManager& hud = club.hud();
+  hud.get1000CashBool = true;
+  club.Run(59);
+  EXPECT_FALSE(hud.get1000Cash->object().activeSelf());
+  club.Run(2);
+  EXPECT_TRUE(hud.get1000Cash->object().activeSelf());
+
+  hud.levelFailStrings.clear();
+  hud.levelFailedText->text = "As it was";
+  for (int i = 0; i < 5; ++i) hud.OnPlayerHitUI();
+  EXPECT_EQ(hud.healthCurrentValue, 0);
+  EXPECT_EQ(hud.levelFailedText->text, "As it was");
+}
+
+}  // namespace

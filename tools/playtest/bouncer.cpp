@@ -1,0 +1,109 @@
+#include "playtest/bouncer.h"
+
+#include "engine/scene/scenes.h"
+
+namespace playtest {
+namespace {
+
+constexpr Vec3 kInCage{3.6f, 0, 4.2f};
+constexpr Vec3 kBesideGate{1.8f, 0, 3.8f};
+
+Vec3 Eye() { return Bouncer::player()._camera->position(); }
+
+}  // namespace
+
+Bouncer::Guest Bouncer::inspected() {
+  for (const Guest& guest : hub().crowdManager->aiCharacters) {
+    if (guest->inSearchState && !guest->onceRegdollHappend && guest->standsFree()) return guest;
+  }
+  return nullptr;
+}
+
+void Bouncer::SkipIntro() {
+  play.Click("Skip");
+  play.Until("the player's turn", [] { return hub().playerTransform->activeSelf() && !World::Current().suspended(); }, 10);
+  play.Wait(0.3f);
+}
+
+void Bouncer::OpenCage() {
+  LookAt(FindObject("Key")->position());
+  play.Shot("key");
+  play.Press(KeyCode::F);
+  play.Until("the gate rises", [] { return FindObject("Shutter")->position().y > 2.8f; }, 4);
+  play.Wait(0.8f);
+}
+
+void Bouncer::LookAt(Vec3 point) {
+  const FirstPersonController& body = hub().playerBody();
+  const auto turnNeeded = [&] {
+    const Vec3 wanted = EulerAngles(LookRotation(point - Eye()));
+    return Vec2{DeltaAngle(body.object().eulerAngles().y, wanted.y), -DeltaAngle(body.pitch, wanted.x)};
+  };
+  for (const double end = play.seconds() + 12; Length(turnNeeded()) > 0.2f; play.Frames()) {
+    play.Expect(play.seconds() < end, "the view turns to ({}, {}, {})", point.x, point.y, point.z);
+    const Vec3 degrees = ClampLength(Vec3(turnNeeded(), 0), 500 / play.settings().fps);
+    play.MoveMouse(Vec2(degrees) * 10.0f / body.mouseSensitivity);
+  }
+  play.Frames();
+}
+
+// Lets go early by the distance that the body glides, and tries again from where that ends.
+void Bouncer::GoTo(Vec3 place) {
+  const auto left = [&] { return Length(Flat(place - Eye())); };
+  const Ref<RigidBody> body = hub().playerBody().rb;
+  for (int tries = 0; left() > 0.2f; ++tries) {
+    play.Expect(tries < 12, "the way to ({}, {}) is free, not blocked at ({}, {})", place.x, place.z, Eye().x, Eye().z);
+    LookAt(WithY(place, Eye().y));
+    play.Hold(KeyCode::W);
+    play.WaitFor([&] { return left() < 0.1f + Length(body->velocity) * 0.3f; }, 3);
+    play.Release(KeyCode::W);
+    play.WaitFor([&] { return Length(body->velocity) < 0.05f; }, 1.5f);
+  }
+}
+
+void Bouncer::Take(std::string_view item) {
+  if (player().equipedIntrectableItem) {
+    LookAt(Eye() + Vec3{0, -0.3f, -1});  // Away from the guests.
+    play.Press(KeyCode::V);
+  }
+  if (Eye().x < kBesideGate.x) GoTo(kBesideGate);
+  GoTo(kInCage);
+  const Ref<InteractableItem> wanted = FindObject(item)->Get<InteractableItem>();
+  play.Until("the item is back in its place", [&] { return !wanted->isThrown; }, 8);
+  LookAt(wanted->position());
+  for (int looks = 0; wanted->isRewardedAdUnlock && looks < 3; ++looks) {  // The first only fetches a video.
+    if (play.WaitFor([&] { return !wanted->isRewardedAdUnlock; }, 8)) break;
+    LookAt(wanted->position() + kUp * 2.0f);
+    LookAt(wanted->position());
+  }
+  play.Until(Format("\"{}\" is offered", item), [&] { return player().currentIntrectableItem == wanted && hud().GrabButtonState(); }, 12);
+  play.Press(KeyCode::F);
+  play.Until("it is in the hand", [] { return player().equipedIntrectableItem && !player().itemIsPicking; }, 2);
+  GoTo(kBesideGate);
+}
+
+Bouncer::Guest Bouncer::Meet(float distance) {
+  play.Until("a guest steps up", [] { return static_cast<bool>(inspected()); }, 60);
+  const Guest guest = inspected();
+  FaceUpTo(guest, distance);
+  play.Wait(0.6f);  // It turns to the player.
+  LookAt(Chest(guest));
+  return guest;
+}
+
+void Bouncer::FaceUpTo(Guest guest, float distance) {
+  GoTo(guest->position() + Normalized(Vec3{0.6f, 0, -1}) * distance);
+  LookAt(Chest(guest));
+}
+
+void Bouncer::Stamp(Guest guest) {
+  LookAt(Chest(guest) + kUp * 0.1f);
+  play.Press(KeyCode::C);
+  play.Until("the stamp lands", [&] { return guest->isStamped; }, 2);
+}
+
+void Bouncer::WaitUntilFallen(Guest guest, std::string_view cause) {
+  play.Until(Format("{} knocks the guest down", cause), [&] { return guest->currentState == State::Regdoll; }, 5);
+}
+
+}  // namespace playtest

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "game/modes/crowd/customers/crowd_manager.h"
+#include "game/modes/crowd/player/player_detection.h"
+#include "playtest/playtest.h"
+#include "game/modes/crowd/hub/game_manager.h"
+
+namespace playtest {
+
+// Works the club's door with keys and mouse.
+class Bouncer {
+ public:
+  using Guest = Ref<Orlesk::AiCharacter>;
+  using State = Orlesk::AiCharacter::CharacterState;
+
+  explicit Bouncer(Playtest& play) : play(play) {}
+
+  static GameManager& hub() { return *GameManager::instance; }
+  static UIManager& hud() { return *hub().uIManager; }
+  static Orlesk::PlayerDetection& player() { return *Orlesk::PlayerDetection::ins; }
+  static Guest inspected();  // Empty while nobody is.
+  static Vec3 Chest(Guest guest) { return guest->animator->bone(Bone::Chest)->position(); }
+  static Vec3 Face(Guest guest) { return guest->faceDiractionTrasnform->position(); }
+
+  void SkipIntro();
+  void OpenCage();
+  void LookAt(Vec3 point);
+  void GoTo(Vec3 place);
+  void Take(std::string_view item);  // From the cage.
+  Guest Meet(float distance = 1.3f);  // Waits for the next guest, and faces its chest from this far.
+  void FaceUpTo(Guest guest, float distance = 1.3f);
+  void Stamp(Guest guest);  // With the stamp in hand.
+  void WaitUntilFallen(Guest guest, std::string_view cause);
+
+  Playtest& play;
+};
+
+}  // namespace playtest
