@@ -34,7 +34,7 @@ void AddWalls(SceneObject& street, NightSketch& front) {
 // From here on the sketch stands at the foot of the doorway.
 void DrawTrim(NightSketch& front) {
   constexpr float kMiddle = (kClubWest + kClubEast) / 2, kWidth = kClubEast - kClubWest;
-  for (const Vec2 span : {Vec2{kClubWest, -kDoorHalf}, Vec2{kDoorHalf, kClubEast}}) {
+  for (const Vec2 span : {Vec2{kClubWest, -1.6f}, Vec2{1.6f, kClubEast}}) {
     const float x = (span.x + span.y) / 2, width = span.y - span.x - 0.02f;
     front.lit.Box({x, 0.4f, 0}, {width, 0.8f, 0.08f}, kPlinth)
         .Box({x, 0.82f, 0}, {width, 0.05f, 0.12f}, kGold);

@@ -21,7 +21,8 @@ void AddGround(SceneObject& yard) {
     AddScenery(yard, "Fence", FenceMesh(Distance(from, to)), kYardCenter + from, along)
         .Add<BoxCollider>(Vec3{Distance(from, to), 1, 0.15f}, Vec3{Distance(from, to) / 2, 0.5f, 0});
   }
-  SceneObject& ground = AddModel(yard, "Ground", lawn.Build("Lawn"), kYardCenter, kIdentity, SurfaceMaterial(kGrassSurface));
+  SceneObject& ground =
+      AddModel(yard, "Ground", lawn.Build("Lawn"), kYardCenter, kIdentity, SurfaceMaterial(kGrassSurface));
   ground.Get<Renderer>()->castsShadows = false;
   ground.Add<BoxCollider>(Vec3{kYardSize.x + 10, 2, kYardSize.y + 10}, kDown);
 }
@@ -43,7 +44,7 @@ void AddWoods(SceneObject& yard) {
 }  // namespace
 
 void AddYardGrounds(SceneObject& yard) {
-  yard.AddChild("Sky").Add<Environment>();
+  yard.AddChild("Sky").Add<Environment>(Atmosphere{.shadowDistance = 30});
   AddGround(yard);
   AddWoods(yard);
   AddHills(yard, kYardCenter, 190, palette::kLeaves);

@@ -15,6 +15,7 @@ void BuildYard() {
   AddYardGrounds(yard);
   AddGroundStations(yard);
   AddParkourStations(yard);
+  AddYardDressing(yard);
   AddLoop(yard, music::Yard(), 0.2f);
   yard.Add<Kelvo_ThirdPerson::Slowmotion>();
 

@@ -15,6 +15,8 @@ void BuildYard();
 
 // Sky, ground, fence, trees and the far distance.
 void AddYardGrounds(SceneObject& yard);
+// Flowers, bunting and far sights. It comes last, to keep clear of the rest.
+void AddYardDressing(SceneObject& yard);
 // Everything for walking, running and balancing, up to x = 25.
 void AddGroundStations(SceneObject& yard);
 // Words in the air that turn to the camera, and show from nearby only.
