@@ -14,7 +14,7 @@ namespace {
 using namespace palette;
 
 constexpr float kDoorHalf = 0.9f, kDoorHeight = 2.6f, kCorridorEnd = 12, kHeight = 9.4f, kSignLevel = 4.35f;
-constexpr Color kWall = Rgb(0x6A3AA8), kPlinth = Rgb(0x3A2466), kCarpet = Rgb(0xD42448);
+constexpr Color kWall = Rgb(0x6A3AA8), kPlinth = Rgb(0x3A2466), kCarpet = Rgb(0xB01C44);
 constexpr Color kNeonPink = Rgb(0xFF4FB4), kNeonBlue = Rgb(0x3FE0FF), kBulb = Rgb(0xFFF0B8);
 constexpr float kPilasters[] = {-10.7f, -7.9f, -5.1f, -2.3f, 2.3f, 5.1f, 7.9f, 11.7f};
 
@@ -72,6 +72,20 @@ void DrawPortal(NightSketch& front) {
     front.lit.Ball({i * 0.38f, kDoorHeight + 0.2f - 0.03f * i * i, 0}, {0.26f, 0.3f, 0.12f}, kCarpet, 8);
 }
 
+// A flat shape against the glare, one hand in the air.
+void DrawDancer(MeshBuilder& glow, Vec3 feet, float side, Color color) {
+  const auto at = [&](float x, float y) { return feet + Vec3{x * side, y, 0}; };
+  glow.Ball(at(0.03f, 1.47f), {0.11f, 0.12f, 0.01f}, color);
+  const auto limb = [&](std::vector<Vec2> joints, float radius) {
+    for (size_t i = 1; i < joints.size(); ++i)
+      glow.Capsule(at(joints[i - 1].x, joints[i - 1].y), at(joints[i].x, joints[i].y), radius, color, 5);
+  };
+  limb({{-0.04f, 0.85f}, {0.01f, 1.2f}}, 0.12f);
+  limb({{-0.18f, 0.05f}, {-0.15f, 0.45f}, {-0.05f, 0.85f}, {0.16f, 0.48f}, {0.1f, 0.05f}}, 0.06f);
+  limb({{-0.12f, 0.92f}, {-0.28f, 1.08f}, {-0.08f, 1.27f}, {0.12f, 1.28f}, {0.25f, 1.5f}, {0.3f, 1.78f}},
+       0.04f);
+}
+
 // Hoops of light lead to the glare of the dance floor.
 void DrawCorridor(NightSketch& front) {
   constexpr float kDepth = kCorridorEnd - kFacade;
@@ -86,6 +100,8 @@ void DrawCorridor(NightSketch& front) {
     const Vec2 size = Vec2{2 * kDoorHalf, kDoorHeight} - ring * 0.32f * Vec2{1, 0.7f};
     front.glow.Panel({0, size.y / 2, kDepth - 0.02f * (ring + 1)}, size, Lerp(kNeonPink, kBulb, ring / 3.0f));
   }
+  for (const float side : {-1.0f, 1.0f})
+    DrawDancer(front.glow, {side * 0.4f, 0, kDepth - 0.1f}, side, kVelvet);
 }
 
 void DrawCarpet(MeshBuilder& carpet) {

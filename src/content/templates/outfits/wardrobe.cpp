@@ -78,14 +78,20 @@ constexpr Design kDefaults[] = {
     {Bottom, "Boxers", &kShorts, {kSky, kSnow}},
     {Overall, "Slip", &kDress, {kSnow, kSilver, kSnow}},
     {Feet, "Socks", &kSocks, {kSnow, kCherry}},
-    {Gloves, "None"}, {Hat, "None"}, {Face, "None"}, {HairBack, "None"}, {HairFront, "None"}, {LowerFace, "None"}, {Head, "None"},
+    {Gloves, "None"},
+    {Hat, "None"},
+    {Face, "None"},
+    {HairBack, "None"},
+    {HairFront, "None"},
+    {LowerFace, "None"},
+    {Head, "None"},
 };
 
 constexpr float kPlatformHeight = 0.06f;
 
 std::string NameOf(OutfitType slot, std::string_view name) {
-  constexpr const char* kSlotNames[] = {"Face", "Head", "HairFront", "HairBack", "Top", "Bottom",
-                                        "Feet", "LowerFace", "Hat", "Overall", "Gloves"};
+  constexpr const char* kSlotNames[] = {"Face", "Head",      "HairFront", "HairBack", "Top",   "Bottom",
+                                        "Feet", "LowerFace", "Hat",       "Overall",  "Gloves"};
   return Format("Club_{}_{}", kSlotNames[static_cast<int>(slot)], name);
 }
 
@@ -104,7 +110,8 @@ std::shared_ptr<Mesh> Rigid(const Mesh& source, Vec3 origin) {
   return mesh;
 }
 
-SceneObject& AddRigidVisual(SceneObject& piece, std::string name, const Garment& garment, MaterialPtr material) {
+SceneObject& AddRigidVisual(SceneObject& piece, std::string name, const Garment& garment,
+                            MaterialPtr material) {
   SceneObject& visual = piece.AddChild(std::move(name));
   visual.Add<MeshRenderer>(Rigid(SculptPlain(garment.sculpt), RestPosition(Bone::Head)), std::move(material));
   return visual;
@@ -161,9 +168,12 @@ Ref<SceneObject> BuildPiece(const Design& design) {
   IsRigid(design) ? MakeRigid(outfit, design) : MakeSkinned(piece, design);
   outfit.IncompatibleSets = RivalsOf(design);
   if (design.quirk == Quirk::Raises) piece.Add<OutfitHeightChange>().HeightOffset = kPlatformHeight;
-  piece.Add<Outline>().SetEnabled(false);
+  Outline& outline = piece.Add<Outline>();
+  outline.throughWalls = false;  // Or the back of a collar is traced across the neck.
+  outline.SetEnabled(false);
   // The body's shadow stands for them all, at half the draw calls.
-  for (const auto& renderer : piece.GetAllInChildren<Renderer>(Inactive::Include)) renderer->castsShadows = false;
+  for (const auto& renderer : piece.GetAllInChildren<Renderer>(Inactive::Include))
+    renderer->castsShadows = false;
   return piece;
 }
 
@@ -178,7 +188,8 @@ std::vector<Ref<Outfit>> Load(std::span<const Design> designs) {
 void RegisterWardrobe() {
   for (const auto designs : {std::span<const Design>(kPieces), std::span<const Design>(kDefaults)}) {
     for (const Design& design : designs)
-      Resources::Register(TemplatePath(NameOf(design.slot, design.name)), [&design] { return BuildPiece(design); });
+      Resources::Register(TemplatePath(NameOf(design.slot, design.name)),
+                          [&design] { return BuildPiece(design); });
   }
 }
 
