@@ -1,12 +1,13 @@
 #include "playtest/bouncer.h"
 
 #include "engine/scene/scenes.h"
+#include "engine/navigation/navigation.h"
 
 namespace playtest {
 namespace {
 
 constexpr Vec3 kInCage{3.6f, 0, 4.2f};
-constexpr Vec3 kBesideGate{1.8f, 0, 3.8f};
+
 
 Vec3 Eye() { return Bouncer::player()._camera->position(); }
 
@@ -14,9 +15,23 @@ Vec3 Eye() { return Bouncer::player()._camera->position(); }
 
 Bouncer::Guest Bouncer::inspected() {
   for (const Guest& guest : hub().crowdManager->aiCharacters) {
-    if (guest->inSearchState && !guest->onceRegdollHappend && guest->standsFree()) return guest;
+    const bool upright = guest->standsFree() || guest->currentState == State::Combat;
+ if (guest->inSearchState && upright) return guest;
   }
   return nullptr;
+}
+
+void Bouncer::WatchTheFallen() {
+  play.eachFrame.push_back([&play = play] {
+    for (const Guest& guest : hub().crowdManager->aiCharacters) {
+      if (guest->currentState != State::Regdoll || guest->boneAllignmnet) continue;
+      for (const Ref<RigidBody>& part : guest->regdollRigidbodys) {
+        const float depth = -part->Get<Collider>()->bounds().center.y;
+        play.WorstFigure("worst_sinking_m", std::max(depth, 0.0f));
+        play.Expect(guest->Hips->position().y > -0.1f, "no guest goes through the ground");
+      }
+    }
+  });
 }
 
 void Bouncer::SkipIntro() {
@@ -47,11 +62,16 @@ void Bouncer::LookAt(Vec3 point) {
   play.Frames();
 }
 
-// Lets go early by the distance that the body glides, and tries again from where that ends.
 void Bouncer::GoTo(Vec3 place) {
-  const auto left = [&] { return Length(Flat(place - Eye())); };
+  const NavPath path = Navigation::FindPath(Flat(Eye()), Flat(place));
+  for (size_t i = 1; i + 1 < path.corners.size(); ++i) GlideTo(path.corners[i], 0.35f);
+  GlideTo(place, 0.2f);
+}
+
+// Lets go early by the distance that the body glides, and tries again from where that ends.
+void Bouncer::GlideTo(Vec3 place, float within) { const auto left = [&] { return Length(Flat(place - Eye())); };
   const Ref<RigidBody> body = hub().playerBody().rb;
-  for (int tries = 0; left() > 0.2f; ++tries) {
+  for (int tries = 0; left() > within; ++tries) {
     play.Expect(tries < 12, "the way to ({}, {}) is free, not blocked at ({}, {})", place.x, place.z, Eye().x, Eye().z);
     LookAt(WithY(place, Eye().y));
     play.Hold(KeyCode::W);
@@ -66,7 +86,7 @@ void Bouncer::Take(std::string_view item) {
     LookAt(Eye() + Vec3{0, -0.3f, -1});  // Away from the guests.
     play.Press(KeyCode::V);
   }
-  if (Eye().x < kBesideGate.x) GoTo(kBesideGate);
+  
   GoTo(kInCage);
   const Ref<InteractableItem> wanted = FindObject(item)->Get<InteractableItem>();
   play.Until("the item is back in its place", [&] { return !wanted->isThrown; }, 8);
@@ -79,7 +99,7 @@ void Bouncer::Take(std::string_view item) {
   play.Until(Format("\"{}\" is offered", item), [&] { return player().currentIntrectableItem == wanted && hud().GrabButtonState(); }, 12);
   play.Press(KeyCode::F);
   play.Until("it is in the hand", [] { return player().equipedIntrectableItem && !player().itemIsPicking; }, 2);
-  GoTo(kBesideGate);
+  
 }
 
 Bouncer::Guest Bouncer::Meet(float distance) {

@@ -22,6 +22,7 @@ class Bouncer {
   static Vec3 Chest(Guest guest) { return guest->animator->bone(Bone::Chest)->position(); }
   static Vec3 Face(Guest guest) { return guest->faceDiractionTrasnform->position(); }
 
+  void WatchTheFallen();  // From now on, fails when a limp body sinks into the ground.
   void SkipIntro();
   void OpenCage();
   void LookAt(Vec3 point);
@@ -33,6 +34,9 @@ class Bouncer {
   void WaitUntilFallen(Guest guest, std::string_view cause);
 
   Playtest& play;
+
+ private:
+  void GlideTo(Vec3 place, float within);
 };
 
 }  // namespace playtest

@@ -19,8 +19,7 @@ Guest MeetWith(Bouncer& door, std::string_view item, float distance = 1.3f) {
 }
 
 void SeeItGetUp(Bouncer& door, Guest guest) {
-  door.play.Wait(1.8f);
-  door.LookAt(guest->Hips->position());
+  door.play.Wait(1.2f); door.LookAt(guest->Hips->position());
   door.play.Shot("fallen");
   door.play.Until("the guest starts to get up", [&] { return guest->boneAllignmnet; }, 6);
   const Vec3 lying = guest->Hips->position();
@@ -98,13 +97,12 @@ void Sling(Bouncer& door) {
 
 // The guest turns its back to leave.
 void KnockOverFromBehind(Bouncer& door) {
-  const Guest guest = MeetWith(door, "Let in");
+  const Guest guest = MeetWith(door, "Let in", 0.85f);
   door.Stamp(guest);
-  door.play.Until("the guest walks off", [&] { return guest->currentState == State::Walking && guest->isMoving; }, 8);
-  door.LookAt(door.Chest(guest));
+  door.play.Until("the guest walks off", [&] { return guest->currentState == State::Walking; }, 8);
+ door.play.Wait(0.15f);
   door.play.Press(H, 0.1f);
-  door.WaitUntilFallen(guest, "a slap on the way in");
-  SeeItGetUp(door, guest);
+  door.WaitUntilFallen(guest, "a slap on the way in"); SeeItGetUp(door, guest);
 }
 
 void RideMissile(Bouncer& door, std::string_view booth) {
@@ -138,8 +136,8 @@ void PlayClubGadgets(Playtest& play) {
   Bouncer door(play);
   door.SkipIntro();
   door.OpenCage();
-  Search(door);
-  BruiseAndWash(door);
+  door.WatchTheFallen();
+  Search(door); BruiseAndWash(door);
   ThrowTomato(door);
   for (const char* item : {"Bat", "Golden pan", "Spring fist", "Vase", "Bomb", "Dynamite"}) KnockDownWith(door, item);
   Sling(door);

@@ -8,7 +8,7 @@ namespace {
 using enum KeyCode;
 
 constexpr const char* kItems[] = {"Let in",      "Send off",   "Scanner", "X-ray", "Water gun", "Trumpet",  "Bat",      "Spring fist",
-                                  "Sling shot", "Vase",       "Bomb",    "Dynamite", "Tomatoes", "Jetpacks", "Red missiles"};
+                                  "Sling shot", "Vase",       "Bomb",    "Dynamite", "Tomatoes", "Jetpacks", "Jetpacks", "Blue missiles", "Red missiles"};
 
 void CloseOpenPanels(Playtest& play) {
   play.ReleaseAll();
@@ -44,7 +44,7 @@ void CountMischief(Playtest& play) {
   play.eachFrame.push_back([&play, riders = std::set<uint64_t>()]() mutable {
     for (const Bouncer::Guest& guest : Bouncer::hub().crowdManager->aiCharacters) {
       if (guest->m_missile || !guest->Hips->IsWithin(guest->object())) riders.insert(guest.id());
-      play.Expect(guest->Hips->position().y > -0.3f, "no guest goes through the floor");
+      
     }
     play.Figure("launches", riders.size());
     play.WorstFigure("most_customers", Bouncer::hub().crowdManager->aiCharacters.size());
@@ -55,13 +55,17 @@ void CountMischief(Playtest& play) {
 void ExpectTheQueueToGoOn(Bouncer& door) {
   Playtest& play = door.play;
   for (int i = 0; i < 2; ++i) CloseOpenPanels(play);
-  const auto someoneStepsUp = [&] {
-    return std::ranges::any_of(door.hub().crowdManager->aiCharacters, [](const Bouncer::Guest& guest) { return guest->inSearchState; });
-  };
-  play.Wait(25);  // Rides and falls end.
-  const double since = play.seconds();
-  play.Until("a guest comes to be inspected", someoneStepsUp, 35);
-  play.Figure("wait_for_guest_s", play.seconds() - since);
+  door.GoTo({2, 0, 0});  // Out of reach of a guest who still wants a fight.
+  play.Wait(25);         // Rides and falls end.
+  CloseOpenPanels(play);
+  if (FindObject("Key")) door.OpenCage();
+  door.Take("Let in");
+  for (int i = 0; i < 2; ++i) {
+    const double since = play.seconds();
+    play.Until("a guest comes to be inspected", [&] { return static_cast<bool>(door.inspected()); }, 60);
+    play.WorstFigure("longest_wait_for_guest_s", play.seconds() - since);
+    door.Stamp(door.Meet(1.75f));
+  }
 }
 
 void MonkeyAtClubDoor(MonkeyPlayer& monkey) {
@@ -72,15 +76,17 @@ void MonkeyAtClubDoor(MonkeyPlayer& monkey) {
   play.Wait(10);
   const int objects = LiveObjectCount();
   CountMischief(play);
-  monkey.keys = {W, A, S, D, F, G, G, H, C, C, V, B, T, Space, LeftControl, Escape};
+ door.WatchTheFallen(); monkey.keys = {W, A, S, D, F, G, G, H, C, C, V, B, T, Space, LeftControl, Escape};
   monkey.avoided = {"Home", "Restart"};
   while (monkey.timeLeft()) {
     SeekMischief(monkey, door);
     for (int acts = monkey.random.Range(2, 14); acts > 0; --acts) monkey.Act();
   }
-  ExpectTheQueueToGoOn(door);
-  play.Figure("hits", play.CountLogged("Is Movnig"));
+  ExpectTheQueueToGoOn(door); play.Figure("hits", play.CountLogged("Is Movnig"));
   play.Figure("throws", play.CountLogged("Throw Pressed"));
+  for (const char* mischief : {"hits", "throws", "launches"}) {
+    play.Expect(play.figure(mischief) > 0 || play.seconds() < 600, "ten minutes bring some {}", mischief);
+  }
   play.Expect(play.figure("most_customers") <= 8 && LiveObjectCount() < objects + 400, "nothing has piled up");
 }
 

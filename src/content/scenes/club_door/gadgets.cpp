@@ -154,9 +154,9 @@ Trajectory& AddArc(PlayerDetection& player, SlingShot& sling) {
   object.SetActive(false);
   LineRenderer& line = object.Add<LineRenderer>();
   line.inWorldSpace = false;
-  line.startWidth = 0.004f;
-  line.endWidth = 0.08f;
-  line.startColor = kWhite.WithAlpha(0.3f);
+  line.startWidth = 0.012f;
+  line.endWidth = 0.16f;
+  line.startColor = Rgb(0x7FFFE0, 0.8f);
   line.endColor = palette::kClimbable;
   sling.traj = line;
   Trajectory& arc = object.Add<Trajectory>();
