@@ -39,7 +39,9 @@ void AddSystems(SceneObject& body, const CharacterOptions& options) {
   locomotion.verticalJump = options.verticalJump;
   locomotion.playQuickStopAnimation = options.quickStop;
   locomotion.runToStopThreshhold = 0.7f;  // A walk just stops.
-  locomotion.acceleration = 14;
+  // Centred, it feels every edge and slope that the capsule can rest on, and no wall.
+locomotion.groundCheckOffset = {0, 0.13f, 0};
+locomotion.acceleration = 14;
   locomotion.deceleration = 14;
   locomotion.balanceWalkDetectionType = BalanceWalkDetectionType::Both;
 

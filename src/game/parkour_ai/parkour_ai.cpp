@@ -1,0 +1,68 @@
+#include "game/parkour_ai/parkour_ai.h"
+
+#include "game/core/locomotion/beam_probe.h"
+#include "game/core/scanner/environment_scanner.h"
+#include "game/core/systems/animator_parameters.h"
+#include "game/core/util/list_extension.h"
+#include "game/parkour_ai/climb_ai.h"
+
+namespace Kelvo_ParkourAI {
+
+void ParkourAI::OnEnable() {
+  player = Get<IParkourAICharacter>();
+  climbController = Get<ClimbAI>();
+  animator = player->Animator();
+  animator->SetFloat(AnimatorParameters::fallAmount, 1);
+}
+
+ClimbMoves& ParkourAI::climbing() { return *climbController; }
+
+void ParkourAI::OnAnimatorMove(Animator& moved) {
+  if (player->UseRootMotion) ApplyRootMotion(moved, object());
+}
+
+ParkourActionPtr ParkourAI::GetParkourAction(const ObstacleHitData& hitData) {
+  return ListExtension::GetRandom(PossibleActions(hitData));
+}
+
+bool ParkourAI::HandleParkourAction(const ObstacleHitData& hitData) {
+  const ParkourActionPtr action = GetParkourAction(hitData);
+  if (action) StartRoutine(DoParkourAction(action));
+  return action != nullptr;
+}
+
+Routine ParkourAI::DoParkourAction(ParkourActionPtr action) {
+  MoveOptions move = MoveFor(*action);
+  if (move.matchParams) move.matchParams->posWeight += kForward;  // A link does not start at a set distance.
+  player->OnStartParkourAction();
+  co_await DoAction(move);
+  player->OnEndParkourAction();
+}
+
+float ParkourAI::getJumpHeight(float displacementY, Vec3 displacementXZ) {
+  return EnvironmentScanner::getJumpHeight(displacementY, displacementXZ);
+}
+
+bool ParkourAI::HasLanded(const JumpData&, const Flight& flight, Vec3) {
+  return flight.timer > 0.1f && flight.timer >= flight.launch.time;
+}
+
+void ParkourAI::OnTouchDown(const JumpData& jumpPoint, const Flight&) {
+  object().SetPosition(WithY(position(), jumpPoint.rootPosition.y));
+}
+
+bool ParkourAI::ChainSwing(Arrival& arrival) {
+  if (!arrival.nextJumpPoint || !arrival.canSwing || climbController->hangType() != HangType::freeHang) return false;
+  StartRoutine(DoPredictiveBackJump(JumpTo(*arrival.nextJumpPoint), nullptr, 0, true));
+  climbController->SetCurrentPoint(nullptr);  // Kept, it would be "current" still at the next crossing.
+  return true;
+}
+
+void ParkourAI::HandleBalanceOnNarrowBeam() {
+  const BeamFooting footing = ProbeBeam(object(), ObstacleLayer);
+  animator->SetFloat(AnimatorParameters::idleType, footing.narrow, 0.2f, Time::delta());
+  if (animator->GetFloat(AnimatorParameters::idleType) <= 0.2f) return;
+  animator->SetFloat(AnimatorParameters::crouchType, !footing.runsAlong, 0.2f, Time::delta());
+}
+
+}  // namespace Kelvo_ParkourAI
