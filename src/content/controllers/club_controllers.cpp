@@ -2,14 +2,22 @@
 
 #include "content/clips/customer_clips.h"
 #include "content/clips/gaits.h"
+#include "content/clips/moods.h"
 
 namespace content {
 namespace {
 
+constexpr Mood kChatty{.surprise = 30, .jaw = 80, .speaks = true};
+constexpr Mood kDelighted{.surprise = 90, .jaw = 100, .speaks = true};
+constexpr Mood kGlum{.frown = 135, .worry = 100, .jaw = -30};
+constexpr Mood kComplaining{.frown = 135, .worry = 100, .jaw = 50, .speaks = true};
+constexpr Mood kFurious{.frown = 125, .anger = 130};
+constexpr Mood kTerrified{.frown = 80, .worry = 100, .surprise = 80, .jaw = 110};
+
 Motion WalkByMood() {
   using namespace customer_clips;
   const Motion plain = Blend1D("IsMale", {{0, Sashay()}, {1, Stroll()}});
-  return Blend1D("Happy", {{0, Blend1D("Sad", {{0, plain}, {1, Trudge()}})}, {1, Strut()}});
+  return Blend1D("Happy", {{0, Blend1D("Sad", {{0, plain}, {1, InMood(Trudge(), kGlum)}})}, {1, Strut()}});
 }
 
 // What every standing state gives way to, before its own ways out.
@@ -27,20 +35,20 @@ AnimatorController MakeCustomer() {
   controller.Declare(ParameterType::Trigger, {"HitTrigger", "PunchTrigger", "MissileSit"});
   controller.states = {
       {"Idle", IdleClip(), Standing({cheered, snubbed, {"Talk", {If("Talking")}}})},
-      {"Talk", Talk(), Standing({cheered, snubbed, hushed})},
-      {"Cheer", Cheer(), {hushed}},
-      {"Sulk", Sulk(), {hushed}},
+      {"Talk", InMood(Talk(), kChatty), Standing({cheered, snubbed, hushed})},
+      {"Cheer", InMood(Cheer(), kDelighted), {hushed}},
+      {"Sulk", InMood(Sulk(), kComplaining), {hushed}},
       {"Turn", Turn(), {{"Idle", {IfNot("IsTurning")}, 0.1f}}},
       {"Walk", WalkByMood(), {cheered, snubbed, {"Idle", {IfNot("Walking")}}}},
-      {"Guard", Guard(), {{"Idle", {IfNot("CombatState")}}, {"Jab", {If("PunchTrigger")}, 0.1f}}},
-      {"Jab", Jab(), {ExitTo("Guard")}},
-      {"Rub Cheek", RubCheek(), Standing({ExitTo("Idle")})},
-      {"Getting Up Front", GetUpFront(), {ExitTo("Dust Off")}},
-      {"Getting Up Back", GetUpBack(), {ExitTo("Dust Off")}},
-      {"Dust Off", DustOff(), {hushed}},
-      {"Spin In Place", Spin(), {ExitTo("Idle")}},
-      {"Agony", Agony(), {ExitTo("Idle")}},
-      {"Sit Astride", SitAstride()},
+      {"Guard", InMood(Guard(), kFurious), {{"Idle", {IfNot("CombatState")}}, {"Jab", {If("PunchTrigger")}, 0.1f}}},
+      {"Jab", InMood(Jab(), kFurious), {ExitTo("Guard")}},
+      {"Rub Cheek", InMood(RubCheek(), kComplaining), Standing({ExitTo("Idle")})},
+      {"Getting Up Front", InMood(GetUpFront(), kGlum), {ExitTo("Dust Off")}},
+      {"Getting Up Back", InMood(GetUpBack(), kGlum), {ExitTo("Dust Off")}},
+      {"Dust Off", InMood(DustOff(), kComplaining), {hushed}},
+      {"Spin In Place", InMood(Spin(), kTerrified), {ExitTo("Idle")}},
+      {"Agony", InMood(Agony(), kTerrified), {ExitTo("Idle")}},
+      {"Sit Astride", InMood(SitAstride(), kTerrified)},
   };
   controller.fromAnyState = {{"Sit Astride", {If("MissileSit")}, 0.35f}};
   // Only from these: a trigger that was set just before a fall must not cut the get-up short.

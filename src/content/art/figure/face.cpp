@@ -158,7 +158,7 @@ MaterialPtr EyeMaterial(Color iris) {
   material->SetColor("_PupilColor", Rgb(0x15101F));
   material->SetColor("_ScleraColor", kWhite);
   material->SetFloat("_PupilSize", 0.55f);
-  material->SetFloat("_IrisSize", 0.68f);
+  material->SetFloat("_IrisSize", 0.74f);
   material->SetFloat("_OuterIrisColorSharpness", 0.8f);
   material->SetFloat("_InnerIrisColorShapness", 0.3f);
   material->SetVector("_InnerIrisColorOffset", {0, -0.3f, 0, 0});

@@ -208,7 +208,7 @@ std::vector<Person> Men() {
 void SetEyes(Vorn_CharacterObject& preset, const Material& eyes) {
   for (const char* property : kEyeColors) preset.EyeColor.push_back(eyes.GetColor(property));
   preset.pupilSize = eyes.GetFloat(kPupilSize);
-  preset.irisSize = eyes.GetFloat(kIrisSize) - 0.08f * preset.Gender / kFullShapeWeight;
+  preset.irisSize = eyes.GetFloat(kIrisSize) - 0.04f * preset.Gender / kFullShapeWeight;
   preset.outerIrisColorSharpness = eyes.GetFloat(kOuterIrisSharpness);
   preset.innerIrisColorShapness = eyes.GetFloat(kInnerIrisSharpness);
   preset.innerIrisColorOffset = eyes.GetVector(kInnerIrisOffset);
