@@ -27,19 +27,22 @@ KeyPose FistsUp() {
 }
 
 // On one's haunches, a hand on the ground.
-KeyPose Rising() { return Crouch(1).Pelvis(50).Hand(kR, {0.3f, 0.1f, 0.3f}); }
+KeyPose Rising() { return Crouch(1).Pelvis(50).Hand(kR, {0.3f, 0.1f, 0.3f}, kForward, kDown); }
 
 }  // namespace
 
 ClipPtr Talk() {
-  const KeyPose left = Stand().Spine(2, 6).Head(4, -6, 4).Arm(kL, 22, 16, 85, -20).Arm(kR, 8, 12, 40).Fists(0);
+  const KeyPose left =
+      Stand().Spine(2, 6).Head(4, -6, 4).Arm(kL, 22, 16, 85, -20).Arm(kR, 8, 12, 40).Fists(0);
   const KeyPose both = Stand().Spine(-3).Head(-6).Arms(16, 20, 80, -35).Fists(0);
-  return Bake("Talk", 2.4f, {{0, left}, {0.25f, both}, {0.5f, left.Mirrored()}, {0.75f, both.Head(7)}}, {.loop = true});
+  return Bake("Talk", 2.4f, {{0, left}, {0.25f, both}, {0.5f, left.Mirrored()}, {0.75f, both.Head(7)}},
+              {.loop = true});
 }
 
 ClipPtr Cheer() {
   const KeyPose low = Crouch(0.22f).Arms(50, 30, 120).Fists(1);
-  const KeyPose high = Stand().Shift({0, 0.06f, 0}).Feet({kStanceWidth, 0, 0}, 35, 7).Head(-14).Arms(160, 25, 15).Fists(1);
+  const KeyPose high =
+      Stand().Shift({0, 0.06f, 0}).Feet({kStanceWidth, 0, 0}, 35, 7).Head(-14).Arms(160, 25, 15).Fists(1);
   return Bake("Cheer", 0.7f, {{0, low}, {0.5f, high}}, {.loop = true});
 }
 
@@ -50,7 +53,8 @@ ClipPtr Sulk() {
 
 ClipPtr Turn() {
   const KeyPose step = Stand().Shift({0.025f, -0.01f, 0}).Foot(kL, {-kStanceWidth, 0.07f, 0.03f}, 12);
-  return Bake("Turn", 0.6f, {{0, Stand()}, {0.25f, step}, {0.5f, Stand()}, {0.75f, step.Mirrored()}}, {.loop = true});
+  return Bake("Turn", 0.6f, {{0, Stand()}, {0.25f, step}, {0.5f, Stand()}, {0.75f, step.Mirrored()}},
+              {.loop = true});
 }
 
 ClipPtr Stroll() { return GaitClip("Stroll", Walking()); }
@@ -66,19 +70,26 @@ ClipPtr Sashay() {
 ClipPtr Strut() {
   return GaitClip("Strut", Walking(), [](KeyPose pose, float phase) {
     const float beat = std::sin(2 * kPi * phase);
-    return pose.Head(-8, 0, 8 * beat).Arm(kL, 110 + 40 * beat, 25, 60).Arm(kR, 110 - 40 * beat, 25, 60).Fists(1);
+    return pose.Head(-8, 0, 8 * beat)
+        .Arm(kL, 110 + 40 * beat, 25, 60)
+        .Arm(kR, 110 - 40 * beat, 25, 60)
+        .Fists(1);
   });
 }
 
 ClipPtr Trudge() {
-  return GaitClip("Trudge", Walking(), [](KeyPose pose, float) { return pose.Spine(18).Head(24).Arms(16, 6, 8); });
+  return GaitClip("Trudge", Walking(),
+                  [](KeyPose pose, float) { return pose.Spine(18).Head(24).Arms(16, 6, 8); });
 }
 
-ClipPtr Guard() { return Bake("Guard", 0.6f, {{0, FistsUp()}, {0.5f, FistsUp().Shift({0, -0.04f, 0})}}, {.loop = true}); }
+ClipPtr Guard() {
+  return Bake("Guard", 0.6f, {{0, FistsUp()}, {0.5f, FistsUp().Shift({0, -0.04f, 0})}}, {.loop = true});
+}
 
 ClipPtr Jab() {
   const KeyPose back = FistsUp().Shift({0, 0, -0.06f}).Spine(0, 30).Head(4, -40).Arm(kR, -10, 40, 120);
-  const KeyPose out = FistsUp().Shift({0, -0.04f, 0.2f}).Pelvis(14, -20).Spine(6, -22).Head(-10, 36).Arm(kR, 104, 32, 4);
+  const KeyPose out =
+      FistsUp().Shift({0, -0.04f, 0.2f}).Pelvis(14, -20).Spine(6, -22).Head(-10, 36).Arm(kR, 104, 32, 4);
   return Bake("Jab", 1.03f, {{0, FistsUp()}, {0.32f, back}, {0.48f, out}, {0.6f, out}, {1, FistsUp()}},
               {.events = {{0.48f, "AnimationEvent_OnPunch"}}});
 }
@@ -90,17 +101,30 @@ ClipPtr RubCheek() {
 
 ClipPtr GetUpFront() {
   const KeyPose lying = Stand().Hips({0, 0.13f, -0.35f}).Pelvis(-88).Legs(4, 8, 6).Arms(0, 25, 10);
-  const KeyPose sitting =
-      Stand().Hips({0, 0.14f, -0.35f}).Pelvis(-35).Spine(25).Feet({0.13f, 0, 0.1f}).Hands({0.3f, 0.05f, -0.55f});
+  const KeyPose sitting = Stand()
+                              .Hips({0, 0.14f, -0.35f})
+                              .Pelvis(-35)
+                              .Spine(25)
+                              .Feet({0.13f, 0, 0.1f})
+                              .Hands({0.3f, 0.05f, -0.55f}, kRight, kDown);
   const KeyPose rocking = Stand().Hips({0, 0.3f, -0.27f}).Pelvis(15).Spine(30).Arms(85, 14, 20);
-  return Bake("Getting Up Front", 1.8f, {{0, lying}, {0.28f, sitting}, {0.5f, rocking}, {0.68f, Crouch(0.9f)}, {1, Stand()}});
+  return Bake("Getting Up Front", 1.8f,
+              {{0, lying}, {0.28f, sitting}, {0.5f, rocking}, {0.68f, Crouch(0.9f)}, {1, Stand()}});
 }
 
 ClipPtr GetUpBack() {
   const Vec3 hand{0.3f, 0.05f, 0.42f};
-  const KeyPose lying = Stand().Hips({0, 0.14f, -0.05f}).Pelvis(88).Head(-20).Legs(2, 8, 5, 60).Hands(hand);
-  const KeyPose kneeling = Stand().Hips({0, 0.48f, -0.12f}).Pelvis(82).Head(-35).Legs(80, 88, 5, 50).Hands(hand);
-  return Bake("Getting Up Back", 1.8f, {{0, lying}, {0.35f, kneeling}, {0.65f, Rising()}, {1, Stand()}});
+  const KeyPose lying =
+      Stand().Hips({0, 0.14f, -0.05f}).Pelvis(88).Head(-20).Legs(2, 8, 5, 60).Hands(hand, kForward, kDown);
+  const KeyPose kneeling = Stand()
+                               .Hips({0, 0.48f, -0.12f})
+                               .Pelvis(82)
+                               .Head(-35)
+                               .Feet({0.11f, 0, -0.6f}, 65)
+                               .Hands(hand, kForward, kDown);
+  const KeyPose stepping = kneeling.Shift({0, 0.08f, 0}).Feet({0.11f, 0.08f, -0.3f}, 40);
+  return Bake("Getting Up Back", 1.8f,
+              {{0, lying}, {0.35f, kneeling}, {0.5f, stepping}, {0.65f, Rising()}, {1, Stand()}});
 }
 
 ClipPtr DustOff() {
@@ -125,7 +149,14 @@ ClipPtr Agony() {
   const KeyPose deaf = Crouch(0.3f).Arms(75, 48, 140, 10).Fists(0);
   const KeyPose left = deaf.Spine(14, -24, -10), right = deaf.Spine(14, 24, 10);
   return Bake("Agony", 3.2f,
-              {{0, Stand()}, {0.1f, deaf}, {0.25f, left}, {0.4f, right}, {0.55f, left}, {0.7f, right}, {0.85f, deaf}, {1, Stand()}});
+              {{0, Stand()},
+               {0.1f, deaf},
+               {0.25f, left},
+               {0.4f, right},
+               {0.55f, left},
+               {0.7f, right},
+               {0.85f, deaf},
+               {1, Stand()}});
 }
 
 ClipPtr SitAstride() {
@@ -136,7 +167,8 @@ ClipPtr SitAstride() {
                              .Legs(70, 75, 32)
                              .Hands({0.1f, kSeatHeight + 0.06f, 0.42f})
                              .Fists(0.7f);
-  return Bake("Sit Astride", 1.6f, {{0, seated.Head(-34, 25)}, {0.5f, seated.Head(-34, -25)}}, {.loop = true});
+  return Bake("Sit Astride", 1.6f, {{0, seated.Head(-34, 25)}, {0.5f, seated.Head(-34, -25)}},
+              {.loop = true});
 }
 
 }  // namespace content::customer_clips

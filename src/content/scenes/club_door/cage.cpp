@@ -30,15 +30,18 @@ void AddBars(SceneObject& parent, Vec3 from, Vec3 to, bool moves) {
   const int gaps = RoundToInt(Distance(from, to) / 0.3f);
   for (int i = 0; i <= gaps; ++i) {
     const Vec3 foot = Lerp(from, to, static_cast<float>(i) / gaps);
-    mesh.Beam(foot, foot + kUp * kHeight, i % gaps ? 0.03f : 0.1f, kGold.Shaded(0.9f));
+    mesh.Beam(foot, foot + kUp * kHeight, i % gaps ? 0.03f : 0.1f, kSlate);
   }
-  for (const float y : {0.06f, 1.05f, kHeight}) mesh.Beam(from + kUp * y, to + kUp * y, 0.07f, kGold);
+  for (const float y : {0.06f, 1.05f, kHeight})
+    mesh.Beam(from + kUp * y, to + kUp * y, 0.07f, kSlate.Shaded(0.8f));
   (moves ? AddModel : AddScenery)(parent, "Bars", mesh.Build(), kZero, kIdentity, PaintedMaterial());
-  AddBarrier(parent, "Wall", (from + to + kUp * kHeight) / 2.0f, Abs(to - from) + Vec3{0.08f, kHeight, 0.08f}).tag = "Wall";
+  AddBarrier(parent, "Wall", (from + to + kUp * kHeight) / 2.0f, Abs(to - from) + Vec3{0.08f, kHeight, 0.08f})
+      .tag = "Wall";
 }
 
 // `facing` is the way that a reader looks.
-void AddSign(SceneObject& parent, std::string words, Vec3 position, float facing, float size, Color color = kWhite) {
+void AddSign(SceneObject& parent, std::string words, Vec3 position, float facing, float size,
+             Color color = kWhite) {
   parent.AddChild("Sign", position, Yaw(facing)).Add<WorldText>(Lettering{std::move(words), size, color});
 }
 
@@ -47,15 +50,21 @@ class Shelf {
  public:
   // `front` is the middle of its front edge on the ground.
   Shelf(SceneObject& cage, Vec3 front, float facing, float length, int places)
-      : cage_(cage), frame_{front, Yaw(facing)}, facing_(facing), gap_(length / places), x_((gap_ - length) / 2) {
-    AddBlock(cage, "Counter", frame_.TransformPoint({0, kCounterTop / 2, 0.35f}), {length, kCounterTop, 0.7f}, kCounter,
-             Rgb(0xE9DDF7), frame_.rotation);
+      : cage_(cage),
+        frame_{front, Yaw(facing)},
+        facing_(facing),
+        gap_(length / places),
+        x_((gap_ - length) / 2) {
+    AddBlock(cage, "Counter", frame_.TransformPoint({0, kCounterTop / 2, 0.35f}), {length, kCounterTop, 0.7f},
+             kCounter, Rgb(0xE9DDF7), frame_.rotation);
   }
 
-  InteractableItem& Put(const MeshPtr& mesh, const std::string& label, std::string task, Vec3 angles = kZero, float scale = 1.3f) {
+  InteractableItem& Put(const MeshPtr& mesh, const std::string& label, std::string task, Vec3 angles = kZero,
+                        float scale = 1.3f) {
     const float x = std::exchange(x_, x_ + gap_);
     AddSign(cage_, label, frame_.TransformPoint({x, kCounterTop - 0.14f, -0.01f}), facing_, 0.105f);
-    SceneObject& object = SceneObject::Create(label, frame_.TransformPoint({x, kCounterTop, 0.3f}), frame_.rotation);
+    SceneObject& object =
+        SceneObject::Create(label, frame_.TransformPoint({x, kCounterTop, 0.3f}), frame_.rotation);
     return SetDown(MakeItem(object, mesh, std::move(task), Euler(angles), scale));
   }
 
@@ -88,18 +97,25 @@ void StockNorthCounter(SceneObject& cage) {
 void StockEastCounter(SceneObject& cage) {
   Shelf shelf(cage, {kEast - 0.8f, 0, 4.5f}, 90, 4.1f, 7);
   StandFor(kBat, shelf.Put(things::Bat(), "Bat", "Swing for the fences", {0, 0, -35}, 0.95f));
-  InteractableItem& pan = StandFor(kPan, shelf.Put(things::FryingPan(), "Golden pan", "Serve it hot", kZero, 1));
+  InteractableItem& pan =
+      StandFor(kPan, shelf.Put(things::FryingPan(), "Golden pan", "Serve it hot", kZero, 1));
   LockBehindVideo(pan);
   AddSign(cage, "Stare to unlock.\nNo video? Look again.", pan.position() + kUp * 0.78f, 90, 0.09f, kGold);
   pan.polParticles = effects::AddGlitter(pan.object()).object();
-  StandFor(kSpringPunch, shelf.Put(MeshBuilder().Add(*things::SpringGun()).At({0, 0.09f, 0.11f}).Add(*things::BoxingGlove()).Build(),
-                                   "Spring fist", "Let it fly from up close", {0, 90, 0}));
+  StandFor(
+      kSpringPunch,
+      shelf.Put(
+          MeshBuilder().Add(*things::SpringGun()).At({0, 0.09f, 0.11f}).Add(*things::BoxingGlove()).Build(),
+          "Spring fist", "Let it fly from up close", {0, 90, 0}));
   StandFor(kSlingShot, shelf.Put(things::SlingShot(), "Sling shot", "Follow the arc and let go"));
-  InteractableItem& vase = shelf.Put(things::Vase(), "Vase", "Use it on a guest. It was ugly anyway", kZero, 1);
+  InteractableItem& vase =
+      shelf.Put(things::Vase(), "Vase", "Use it on a guest. It was ugly anyway", kZero, 1);
   MakeFragile(vase, Rgb(0xCFE2FF));
   vase.useHitRegdoll = true;
-  MakeExplosive(shelf.Put(things::Bomb(), "Bomb", "Use lights it and rolls it away", kZero, 1), {0.025f, 0.16f, 0});
-  InteractableItem& dynamite = shelf.Put(things::Dynamite(), "Dynamite", "Use lights it. It goes off on touch", kZero, 1);
+  MakeExplosive(shelf.Put(things::Bomb(), "Bomb", "Use lights it and rolls it away", kZero, 1),
+                {0.025f, 0.16f, 0});
+  InteractableItem& dynamite =
+      shelf.Put(things::Dynamite(), "Dynamite", "Use lights it. It goes off on touch", kZero, 1);
   MakeExplosive(dynamite, {0.02f, 0.14f, 0});
   dynamite.explodeOnHit = true;
   ThrowAt(dynamite, 7.5f);
@@ -115,11 +131,13 @@ InteractableItem& InBooth(InteractableItem& item) {
 void StockBooths(SceneObject& cage) {
   Shelf shelf(cage, {4.7f, 0, kSouth + 0.8f}, 180, 3.9f, 4);
   InBooth(shelf.Put(things::Tomato(), "Tomatoes", "Throw it. There are plenty"));
-  InteractableItem& jetpack = InBooth(shelf.Put(things::JetPack(), "Jetpacks", "Use it on a guest", kZero, 0.8f));
+  InteractableItem& jetpack =
+      InBooth(shelf.Put(things::JetPack(), "Jetpacks", "Use it on a guest", kZero, 0.8f));
   jetpack.isJetpack = true;
   jetpack.hitEffect = false;
   for (const int index : {0, 1}) {
-    InteractableItem& missile = InBooth(shelf.Put(things::Rocket(index ? kBalance : kDeadly), index ? "Blue missiles" : "Red missiles",
+    InteractableItem& missile = InBooth(shelf.Put(things::Rocket(index ? kBalance : kDeadly),
+                                                  index ? "Blue missiles" : "Red missiles",
                                                   "Offer a guest a seat", {-90, 0, 0}, 0.3f));
     missile.isMissile = true;
     missile.missileIndex = index;
@@ -131,8 +149,10 @@ void AddLostProperty(GameManager& hub, SceneObject& cage) {
   constexpr Vec3 kTop{5.2f, 0.5f, 4.5f};
   AddBlock(cage, "Lost property", WithY(kTop, kTop.y / 2), {0.9f, kTop.y, 1.5f}, kCounter, Rgb(0xC2386B));
   AddSign(cage, "Lost property", kTop + Vec3{-0.46f, -0.2f, 0}, 90, 0.13f);
-  AddScenery(cage, "Mascot", things::ToyMonkey(), {kEast - 0.45f, kCounterTop, kNorth - 0.45f}, Yaw(225), hub.kidMonkeyMat);
-  AddBlock(cage, "Corner", {kEast - 0.42f, kCounterTop / 2, kNorth - 0.45f}, {0.66f, kCounterTop, 0.7f}, kCounter, Rgb(0xE9DDF7));
+  AddScenery(cage, "Mascot", things::ToyMonkey(), {kEast - 0.45f, kCounterTop, kNorth - 0.45f}, Yaw(225),
+             hub.kidMonkeyMat);
+  AddBlock(cage, "Corner", {kEast - 0.42f, kCounterTop / 2, kNorth - 0.45f}, {0.66f, kCounterTop, 0.7f},
+           kCounter, Rgb(0xE9DDF7));
   hub.dashboard = cage.Add<Orlesk::Dashboard>();
   hub.dashboard->dashboardCustomerItemPosition = cage.AddChild("Tray", kTop + kUp * 0.3f);
   hub.dashboard->dashboardCusmoterItemMinPosOffset = {-0.25f, 0, -0.55f};
@@ -157,7 +177,8 @@ void AddSellPoint(GameManager& hub) {
 InteractableItem& AddKey(SceneObject& gate) {
   constexpr Vec3 kLock{kWest - 0.05f, 1.3f, 4.9f};
   AddModel(gate, "Lock", MeshBuilder().BevelBox(kZero, {0.14f, 0.42f, 0.36f}, 0.03f, kInk).Build(), kLock);
-  InteractableItem& key = MakeItem(gate.AddChild("Key", kLock + kLeft * 0.22f), things::Key(), "", Euler(0, 90, 50), 1.2f);
+  InteractableItem& key =
+      MakeItem(gate.AddChild("Key", kLock + kLeft * 0.22f), things::Key(), "", Euler(0, 90, 50), 1.2f);
   key.isKey = true;
   key.polParticles = effects::AddGlitter(key.object()).object();
   key._innerCollider->SetEnabled(false);
@@ -172,7 +193,8 @@ SceneObject& AddGate(SceneObject& cage) {
   AddBars(bars, {kWest, 0, kSouth}, {kWest, 0, kNorth}, true);
   gate.Add<Outline>(kWhite.WithAlpha(0.6f), 1).throughWalls = false;
   AnimationClip open{"Open", 2};
-  open.tracks = {RotationTrack("Key", {{0, kZero}, {0.4f, {100, 0, 0}}}), ActiveTrack("Key", {{{0, 1}, {0.55f, 0}}, Ease::Hold}),
+  open.tracks = {RotationTrack("Key", {{0, kZero}, {0.4f, {100, 0, 0}}}),
+                 ActiveTrack("Key", {{{0, 1}, {0.55f, 0}}, Ease::Hold}),
                  PositionTrack("Shutter", {{0.55f, kZero}, {1.9f, kUp * (kHeight - 0.1f)}}),
                  ScaleTrack("Shutter", {{0.55f, kOne}, {1.9f, {1, 0.05f, 1}}})};
   open.events = {{0.02f, "Turn"}, {0.27f, "Rise"}};
@@ -187,7 +209,8 @@ GuideLineController& AddGuideLine(GameManager& hub) {
   SceneObject& object = SceneObject::Create("Guide line");
   object.Add<LineRenderer>();
   Painter arrows("Arrows", 128, 32);
-  for (const float x : {0.5f, 1.5f, 2.5f, 3.5f}) arrows.Path({{x - 0.2f, 0.15f}, {x + 0.2f, 0.5f}, {x - 0.2f, 0.85f}}, 0.24f, kWhite);
+  for (const float x : {0.5f, 1.5f, 2.5f, 3.5f})
+    arrows.Path({{x - 0.2f, 0.15f}, {x + 0.2f, 0.5f}, {x - 0.2f, 0.85f}}, 0.24f, kWhite);
   GuideLineController& guide = object.Add<GuideLineController>();
   guide.LR_Mat = Material::Unlit("Guide line", kWhite, arrows.Finish(true), Blend::Alpha);
   guide.player = hub.playerTransform;
@@ -207,7 +230,10 @@ void AddEnclosure(SceneObject& cage) {
   AddBars(cage, {kEast, 0, kSouth}, {kEast, 0, kNorth}, false);
   AddBars(cage, {kWest, 0, kNorth}, {kEast, 0, kNorth}, false);
   const Vec3 size{kEast - kWest, kHeight, kNorth - kSouth};
-  AddScenery(cage, "Floor", MeshBuilder().Tiles(WithY(kMiddleOfCage, 0.012f), {size.x, size.z}, 0.6f, Rgb(0xD9CCF0), Rgb(0x7A5CC0)).Build());
+  AddScenery(cage, "Floor",
+             MeshBuilder()
+                 .Tiles(WithY(kMiddleOfCage, 0.012f), {size.x, size.z}, 0.6f, Rgb(0xD9CCF0), Rgb(0x7A5CC0))
+                 .Build());
   AddBlock(cage, "Lintel", {kWest, kHeight + 0.25f, kMiddleOfCage.z}, {0.24f, 0.6f, size.z + 0.2f}, kCounter);
   AddSign(cage, "DOOR STAFF ONLY", {kWest - 0.13f, kHeight + 0.25f, kMiddleOfCage.z}, 90, 0.36f, kGold);
   cage.AddChild("Lamp", WithY(kMiddleOfCage, 2.6f)).Add<PointLight>(Rgb(0xFFE6C0), 6, 0.5f);

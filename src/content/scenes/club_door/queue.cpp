@@ -1,11 +1,11 @@
 #include "content/art/club/things.h"
 #include "content/art/club/voices.h"
-#include "content/templates/outfits/presets.h"
 #include "content/scenes/club_door/club_door.h"
 #include "content/scenes/club_door/customer.h"
 #include "content/scenes/club_door/items.h"
-#include "game/modes/crowd/customers/crowd_manager.h"
+#include "content/templates/outfits/presets.h"
 #include "game/modes/crowd/body/first_person_controller.h"
+#include "game/modes/crowd/customers/crowd_manager.h"
 
 namespace content::club_door {
 namespace {
@@ -16,8 +16,9 @@ void LayOutRoute(CrowdManager& queue) {
   const auto point = [&](const char* name, float x, float z, float heading = 0) -> SceneObject& {
     return queue.object().AddChild(name, {x, 0, z}, Yaw(heading));
   };
-  queue.spawnPointTransform = point("Spawn", -13.2f, 8.8f, 110);
-  queue.lineStopPointTransform = {point("Front of the line", -3.4f, 6.3f, 105), point("Back of the line", -4.6f, 6.3f, 105)};
+  queue.spawnPointTransform = point("Spawn", -12.4f, 11.2f, 120);
+  queue.lineStopPointTransform = {point("Front of the line", -3.4f, 6.3f, 105),
+                                  point("Back of the line", -4.6f, 6.3f, 105)};
   queue.checkingTurnPointTransform = point("Turn", -1.5f, 6.2f);
   queue.checkingPointTransform = {point("Inspection", 0, 4.5f)};
   queue.clubPointTransform = point("Door", 0, 7.6f);
@@ -27,34 +28,34 @@ void LayOutRoute(CrowdManager& queue) {
 }
 
 void GiveVoices(CrowdManager& queue) {
-  const std::pair<VoiceList&, const char*> lists[] = {
-      {queue.friendlyVoiceOvers, "friendly"},
-      {queue.acceptVoiceOvers, "accept"},
-      {queue.rejectVoiceOvers, "reject"},
-      {queue.punchVoiceOvers, "punch"},
-      {queue.grabTopVoiceOvers, "grabTop"},
-      {queue.wearTopVoiceOvers, "wearTop"},
-      {queue.grabBottomVoiceOvers, "grabBottom"},
-      {queue.wearBottomVoiceOvers, "wearBottom"},
-      {queue.grabHatVoiceOvers, "grabHat"},
-      {queue.wearHatVoiceOvers, "wearHat"},
-      {queue.grabFaceVoiceOvers, "grabFace"},
-      {queue.wearFaceVoiceOvers, "wearFace"},
-      {queue.grabFeetVoiceOvers, "grabFeet"},
-      {queue.wearFeetVoiceOvers, "wearFeet"},
-      {queue.grabHairsVoiceOvers, "grabHairs"},
-      {queue.wearHairsVoiceOvers, "wearHairs"},
-      {queue.noiseVoiceOvers, "noise"},
-      {queue.noiseRobotVoiceOvers, "noiseRobot"},
-      {queue.missileSitVoiceOver, "missileSit"},
-      {queue.missileLaunchVoiceOver, "missileLaunch"},
-      {queue.missileLandVoiceOver, "missileLand"},
-      {queue.missileLandRobotVoiceOver, "missileLandRobot"}};
+  const std::pair<VoiceList&, const char*> lists[] = {{queue.friendlyVoiceOvers, "friendly"},
+                                                      {queue.acceptVoiceOvers, "accept"},
+                                                      {queue.rejectVoiceOvers, "reject"},
+                                                      {queue.punchVoiceOvers, "punch"},
+                                                      {queue.grabTopVoiceOvers, "grabTop"},
+                                                      {queue.wearTopVoiceOvers, "wearTop"},
+                                                      {queue.grabBottomVoiceOvers, "grabBottom"},
+                                                      {queue.wearBottomVoiceOvers, "wearBottom"},
+                                                      {queue.grabHatVoiceOvers, "grabHat"},
+                                                      {queue.wearHatVoiceOvers, "wearHat"},
+                                                      {queue.grabFaceVoiceOvers, "grabFace"},
+                                                      {queue.wearFaceVoiceOvers, "wearFace"},
+                                                      {queue.grabFeetVoiceOvers, "grabFeet"},
+                                                      {queue.wearFeetVoiceOvers, "wearFeet"},
+                                                      {queue.grabHairsVoiceOvers, "grabHairs"},
+                                                      {queue.wearHairsVoiceOvers, "wearHairs"},
+                                                      {queue.noiseVoiceOvers, "noise"},
+                                                      {queue.noiseRobotVoiceOvers, "noiseRobot"},
+                                                      {queue.missileSitVoiceOver, "missileSit"},
+                                                      {queue.missileLaunchVoiceOver, "missileLaunch"},
+                                                      {queue.missileLandVoiceOver, "missileLand"},
+                                                      {queue.missileLandRobotVoiceOver, "missileLandRobot"}};
   for (const auto& [list, occasion] : lists) list = LinesFor(occasion);
 }
 
 InteractableItem& Contraband(const MeshPtr& mesh, int price) {
-  InteractableItem& item = MakeItem(SceneObject::CreateTemplate(mesh->name), mesh, "Sell it at the green till");
+  InteractableItem& item =
+      MakeItem(SceneObject::CreateTemplate(mesh->name), mesh, "Sell it at the green till");
   item.sellPrice = price;
   item.resetTime = 6;
   return item;
