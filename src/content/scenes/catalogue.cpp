@@ -1,13 +1,14 @@
 #include "content/scenes/catalogue.h"
 
 #include "content/art/layers.h"
+#include "content/scenes/club_door/club_door.h"
+#include "content/scenes/menu/menu.h"
 #include "content/scenes/yard/yard.h"
 #include "content/templates/outfits/wardrobe.h"
 #include "content/templates/services/services.h"
 #include "engine/navigation/navigation.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/world.h"
-#include "content/scenes/club_door/club_door.h"
 
 namespace content {
 
@@ -16,7 +17,9 @@ void RegisterContent() {
   Navigation::NameArea(kClimbableArea, "Climbable");
   RegisterWardrobe();
 
+  Scenes::Register(0, "Splash", BuildSplash);
   Scenes::Register(1, "Yard", BuildYard);
+  Scenes::Register(2, "Menu", BuildMenu);
   Scenes::Register(4, "ClubDoor", BuildClubDoor);
 }
 

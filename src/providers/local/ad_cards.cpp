@@ -86,11 +86,11 @@ SceneObject& MakeViewCard(AdFormat format, AdPosition position, float width, con
   AddPlate(AddPlate(card, "Rim", Box::Fill(4, 4), background), "Paper", Box::Fill(2, 2), kPaper);
   if (banner) {
     AddBadge(card, Box::At(kMiddleLeft, {14, 0}, {92, 28}));
-    AddWords(card, {kBottomLeft, kTopRight, kMiddle, {48, 0}, {-124, -16}}, "Banner, " + network, 15);
+    AddWords(card, {kBottomLeft, kTopRight, kMiddle, {48, 0}, {-124, -16}}, "From the " + network, 14);
   } else {
     AddBadge(card, Box::At(kTopLeft, {14, -14}, {92, 28}));
     AddPicture(card, Box::Centered({0, 6}, {170, 160}));
-    AddWords(card, Box::At(kBottom, {0, 14}, {270, 28}), "Rectangle, " + network, 17);
+    AddWords(card, Box::At(kBottom, {0, 14}, {270, 28}), "From the " + network, 17);
   }
   return window.root();
 }

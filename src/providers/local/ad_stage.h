@@ -20,6 +20,7 @@ struct TestAd {
 // stopped.
 class AdStage : public engine::System {
  public:
+  static constexpr float kStartSeconds = 0.7f;  // Long enough for the remote values to arrive first.
   static constexpr float kLoadSeconds = 0.2f;
   static constexpr float kPlainAdSeconds = 1.5f;
   static constexpr float kRewardedSeconds = 3;

@@ -73,7 +73,7 @@ class LocalFullScreenAd : public LocalAd<DirectFullScreenAd> {
 }  // namespace
 
 void LocalDirectNetwork::Initialize(std::function<void(std::vector<AdapterStatus>)> whenDone) {
-  Stage().After(AdStage::kLoadSeconds, [this, whenDone] { whenDone(adapters); });
+  Stage().After(AdStage::kStartSeconds, [this, whenDone] { whenDone(adapters); });
 }
 
 std::shared_ptr<DirectBanner> LocalDirectNetwork::CreateBanner(const std::string& unitId, BannerShape shape,

@@ -8,7 +8,7 @@ AdStage& Stage() { return engine::Shared<AdStage>(); }
 }  // namespace
 
 void LocalMediationNetwork::Initialize(std::function<void()> whenReady) {
-  Stage().After(AdStage::kLoadSeconds, std::move(whenReady));
+  Stage().After(AdStage::kStartSeconds, std::move(whenReady));
 }
 
 void LocalMediationNetwork::Listen(AdFormat format, AdEvent event, Handler handler) {

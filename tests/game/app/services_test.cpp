@@ -1,0 +1,156 @@
+#include <httplib.h>
+
+#include <thread>
+
+#include "engine/device/prefs.h"
+#include "engine/device/screen.h"
+#include "game/app/ads/ads_manager.h"
+#include "game/app/app_world.h"
+#include "game/app/services/country_android.h"
+#include "game/app/services/nuvek_ad_ids.h"
+#include "game/app/services/nuvek_firebase_handler.h"
+#include "providers/local/report_files.h"
+#include "providers/providers.h"
+
+using SceneType = QualitySettingsAdjuster::SceneType;
+
+namespace {
+
+TEST(Relay, RemoteValuesReplaceTheStaticOnesAndASecondRelayGivesWay) {
+  AppWorld world;
+  world.StartServices(R"({"idle_ad_time": 5, "percent_For_Inter": 7, "banner": false})");
+  EXPECT_EQ(AdIDs().idle_ad_time, 5);
+  EXPECT_EQ(AdIDs().App_open_percent_For_Inter, 7);
+  EXPECT_FALSE(AdIDs().IfUseSmallBanner);
+  EXPECT_EQ(AdIDs().IntersitialCount, 3);
+  EXPECT_FALSE(AdIDs().needMaxAdsOnAllScreen);
+
+  const Ref<Nuvek_FirebaseHandler> second = SceneObject::Create("Second").Add<Nuvek_FirebaseHandler>();
+  world.Frames();
+  EXPECT_FALSE(second);
+  Nuvek_FirebaseHandler::Instance()->Analytics_ProgressionEvent_CheckPoint("a", 1, 2, 3, 4);
+  EXPECT_EQ(world.CountLogged("FB_a_M_1_L_2_W_3_C_4"), 1);
+}
+
+TEST(Relay, WithoutItsDependenciesItSendsAndChangesNothing) {
+  AppWorld world;
+  const auto analytics = std::make_shared<providers::LocalAnalytics>();
+  analytics->dependencies = providers::DependencyStatus::UnavailableOther;
+  providers::Installed().analytics = analytics;
+  world.StartServices(R"({"idle_ad_time": 5})");
+  SendDesignEvent("abc");
+  EXPECT_EQ(world.CountLogged("abc"), 0);
+  EXPECT_EQ(AdIDs().idle_ad_time, 60);
+  EXPECT_EQ(AdIDs().IntersitialCount, 4);
+}
+
+TEST(SettingsFiles, BadOnesGetOneLineAndTheDefaultsHold) {
+  const struct {
+    const char *remote, *services, *line;
+  } cases[] = {{"{oops", "{}", "remote_config.json is not"},
+               {R"({"UseOppenAppAds": "yes"})", "{}", R"(remote_config.json: "UseOppenAppAds")"},
+               {"[]", R"({"sdk_key": "secret", )", "services.json is not"},
+               {"[]", R"({"sdk_key": "secret", "rewarded": 4})", R"(services.json: "rewarded")"}};
+  for (const auto& [remote, services, line] : cases) {
+    AppWorld world;
+    world.Write("services.json", services);
+    world.StartServices(remote);
+    EXPECT_EQ(world.CountLogged(line), 1) << line;
+    EXPECT_EQ(world.CountLogged("secret"), 0);
+    EXPECT_FALSE(AdIDs().ifUseAppOpen);
+    EXPECT_EQ(Ads_Manager::instance()->LovinRewarded, "test-rewarded");
+  }
+}
+
+TEST(InternetChecker, ALaunchWithoutNetworkStopsTimeAtOnce) {
+  AppWorld world;
+  Device().network = Network::Offline;
+  world.StartServices();
+  EXPECT_EQ(Time::now(), 0);
+  EXPECT_TRUE(FindObject("Offline"));
+}
+
+TEST(CountryLookup, TakesTheFirstGoodAnswer) {
+  httplib::Server server;
+  const auto answers = [](const char* text) {
+    return [text](const auto&, httplib::Response& reply) { reply.set_content(text, "text/plain"); };
+  };
+  server.Get("/good/country/", answers("us\n"))
+      .Get("/good/country", answers("de"))
+      .Get("/good/country-iso", answers("fr"));
+  server.Get("/long/.*", answers("USA"));
+  server.Get("/slow/.*", [&](const auto& request, auto& reply) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+    answers("xx")(request, reply);
+  });
+  const std::string root = Format("http://127.0.0.1:{}/", server.bind_to_any_port("127.0.0.1"));
+  std::thread serving([&] { server.listen_after_bind(); });
+
+  const struct {
+    std::array<const char*, 3> hosts;
+    const char* code;
+    int failures;
+  } cases[] = {{{"good", "missing", "missing"}, "US", 0},
+               {{"long", "good", "missing"}, "DE", 0},
+               {{"slow", "missing", "good"}, "FR", 2},
+               {{"missing", "long", "missing"}, "UNKNOWN", 2}};
+  for (const auto& [hosts, code, failures] : cases) {
+    TestWorld world;
+    CountryAndroid& country = SceneObject::Create("Country").Add<CountryAndroid>();
+    country.hosts = {root + hosts[0], root + hosts[1], root + hosts[2]};
+    country.timeoutSeconds = 1;
+    world.RunUntil(
+        [&] {
+          std::this_thread::sleep_for(std::chrono::milliseconds(2));
+          return world.CountLogged("Country from") + world.CountLogged("Final Country") > 0;
+        },
+        60);
+    EXPECT_EQ(country.CountryCode, code);
+    EXPECT_EQ(world.CountLogged("Failed " + root), failures) << code;
+  }
+  server.stop();
+  serving.join();
+}
+
+QualitySettingsAdjuster& AddAdjuster(SceneType type) {
+  Wire([type] { content::AddQualityAdjuster(type); });
+  return *FindAll<QualitySettingsAdjuster>().back();
+}
+
+TEST(QualityAdjuster, SlowPlayLowersTheResolutionInStepsAndTheMenuRestoresIt) {
+  TestWorld world(10);
+  Screen().width = 2400;
+  Screen().height = 1080;
+  AddAdjuster(SceneType::Gameplay);
+  const struct {
+    Resolution resolution;
+    int stored;
+  } steps[] = {{{2160, 972}, 1}, {{1920, 864}, 1}, {{1680, 756}, 2}, {{1440, 648}, 3}, {{1440, 648}, 3}};
+  for (const auto& [resolution, stored] : steps) {
+    world.Run(10.3f);
+    EXPECT_EQ(Screen().resolution(), resolution);
+    EXPECT_EQ(Prefs::GetInt("ScreenResolutionCounter"), stored);
+  }
+  AddAdjuster(SceneType::Mainmenu);
+  EXPECT_EQ(Screen().resolution().width, 2400);
+  Screen().width = 3000;
+  AddAdjuster(SceneType::Gameplay);
+  EXPECT_EQ(Screen().resolution().width, 3000) << "a new window size starts afresh";
+}
+
+TEST(QualityAdjuster, LeavesStoppedTimeOutAndPicksTheLevelByMemory) {
+  for (const auto& [megabytes, level] : {std::pair{2048, 0}, {4096, 1}, {6144, 2}}) {
+    TestWorld world;
+    Device().desktop = false;
+    Device().memoryMegabytes = megabytes;
+    const QualitySettingsAdjuster& adjuster = AddAdjuster(SceneType::Gameplay);
+    for (const float scale : {1, 0, 1}) {
+      Time::SetScale(scale);
+      world.Run(0.7f);
+    }
+    EXPECT_NEAR(adjuster.currentFrameRate, 60, 0.1f);
+    EXPECT_EQ(Screen().qualityLevel, level);
+  }
+}
+
+}  // namespace
