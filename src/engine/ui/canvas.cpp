@@ -2,8 +2,8 @@
 
 #include "engine/device/screen.h"
 #include "engine/ui/layout.h"
-#include "engine/ui/paint/world_painter.h"
 #include "engine/ui/pointer_system.h"
+#include "engine/ui/world_painter.h"
 
 namespace engine {
 namespace {

@@ -1,6 +1,6 @@
 #include "engine/ui/image.h"
 
-#include "engine/ui/paint/ui_painter.h"
+#include "engine/ui/ui_painter.h"
 
 namespace engine {
 namespace {

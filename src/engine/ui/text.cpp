@@ -1,8 +1,8 @@
 #include "engine/ui/text.h"
 
 #include "engine/ui/paint/font.h"
-#include "engine/ui/paint/ui_painter.h"
-#include "engine/ui/paint/world_painter.h"
+#include "engine/ui/ui_painter.h"
+#include "engine/ui/world_painter.h"
 
 namespace engine {
 namespace {

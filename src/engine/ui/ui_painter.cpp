@@ -1,4 +1,4 @@
-#include "engine/ui/paint/ui_painter.h"
+#include "engine/ui/ui_painter.h"
 
 namespace engine {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/render/asset.h"
-#include "engine/ui/paint/ui_painter.h"
+#include "engine/ui/ui_painter.h"
 
 namespace engine {
 

@@ -1,4 +1,4 @@
-#include "engine/ui/paint/world_painter.h"
+#include "engine/ui/world_painter.h"
 
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
