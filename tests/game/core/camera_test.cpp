@@ -1,0 +1,60 @@
+#include "playground.h"
+
+namespace {
+
+TEST(OrbitCamera, SnapsInFrontOfAWallInTheFrameThatSwingsItThere) {
+  Playground world;
+  SceneObject& wall = world.Solid({-3, 0, -9}, {-1, 9, 9});
+  InputFeed::MouseBy({900 / world.camera->settings->sensitivity, 0});
+  world.Frames();
+  EXPECT_NEAR(world.camera->rotationY, 90, 0.1f);
+  EXPECT_GT(world.camera->position().x, -1.01f);
+
+  wall.SetActive(false);
+  world.Run(0.1f);
+  EXPECT_LT(world.camera->currDistance, 2) << "it goes back out slowly";
+  world.Run(2);
+  EXPECT_NEAR(world.camera->currDistance, world.camera->settings->distance, 0.01f);
+}
+
+TEST(OrbitCamera, ACustomProfileWinsOverTheStatesUntilCleared) {
+  Playground world;
+  const auto custom = std::make_shared<CameraSettings>(CameraSettings{.localRotationOffset = {0, 10}});
+  world.manager->SetCustomCameraState(custom);
+  world.manager->SetSystemState(SystemState::Climbing);
+  InputFeed::MouseBy({300, 300});
+  world.Frames();
+  EXPECT_LT(Angle(world.camera->rotation(), Euler(10, 0, 0)), 0.1f);
+  world.manager->SetCustomCameraState(nullptr);
+  EXPECT_EQ(world.camera->settings, world.camera->overrideCameraSettings[1].settings);
+}
+
+TEST(OrbitCamera, DriftsTowardsTheWalkingSideButNotWhenBacking) {
+  Playground world;
+  world.Hold({KeyCode::S, KeyCode::D}, 1);
+  EXPECT_EQ(world.camera->rotationY, 0);
+  world.Hold({KeyCode::D}, 2);
+  EXPECT_GT(world.camera->rotationY, 5);
+}
+
+TEST(OrbitCamera, RecoilKicksUpAndComesBack) {
+  Playground world;
+  const float pitch = world.camera->rotationX;
+  world.manager->CameraRecoil({.CameraRecoilDuration = 1});
+  world.Run(0.2f);
+  EXPECT_LT(world.camera->rotationX, pitch - 0.9f);
+  world.Run(1);
+  EXPECT_NEAR(world.camera->rotationX, pitch, 0.25f);
+}
+
+TEST(OrbitCamera, StaysFiniteWithNoDistanceAndEmptyRecoilPhases) {
+  for (const float phase : {0.0f, 1.0f}) {
+    Playground world;
+    world.camera->settings->distance = 0;
+    world.camera->CameraRecoil({.recoilPhasePercentage = phase});
+    world.Run(0.5f);
+    EXPECT_TRUE(IsFinite(world.camera->position()) && IsFinite(world.camera->rotation())) << phase;
+  }
+}
+
+}  // namespace

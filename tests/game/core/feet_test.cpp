@@ -1,0 +1,70 @@
+#include "engine/audio/audio_source.h"
+#include "engine/render/terrain.h"
+#include "game/core/demo/set_layers_for_demoscene.h"
+#include "playground.h"
+
+namespace {
+
+TEST(FootIk, TurnsTheFeetToASlopeUpToTheLimit) {
+  for (const auto& [slope, turn] : {std::pair{20.0f, 20.0f}, {40.0f, 30.0f}}) {
+    Playground world(50, {.footIk = true});
+    world.floor->SetPose({Euler(-slope, 0, 0) * (kDown * 0.5f), Euler(-slope, 0, 0)});
+    world.body->SetPosition(kUp * 0.1f);
+    world.Run(2);
+    // The rotation's weight is 0.6.
+    EXPECT_NEAR(Angle(world.animator->bone(Bone::LeftFoot)->up(), kUp), 0.6f * turn, 1.5f);
+  }
+}
+
+TEST(Footsteps, ATerrainGivesItsStrongestLayerEvenBeyondItsEdge) {
+  Playground world;
+  const auto texture = [](const char* name) { return std::make_shared<Texture>(name, 1, 1); };
+  const TerrainData data{{2, {4, 4}, {0, 0, 0, 0}},
+                         {{texture("Grass")}, {texture("Sand")}},
+                         2,
+                         {1, 0, 0.4f, 0.6f, 0.5f, 0.5f, 0, 1}};
+  SceneObject& ground = SceneObject::Create("Terrain");
+  ground.Add<Terrain>(std::make_shared<TerrainData>(data));
+  const Collider& collider = ground.Add<TerrainCollider>(data.field);
+  const std::pair<Vec3, std::string> cases[] = {{{1, 0, 1}, "grass"},   {{3, 0, 1}, "sand"},
+                                                {{1, 0, 3}, "grass"},   {{4, 0, 4}, "sand"},
+                                                {{-2, 0, -2}, "grass"}, {{3, 2, 1}, ""}};
+  for (const auto& [place, name] : cases) {
+    const FloorStepData floor(SceneObject::Create("Foot", place), *world.body->Get<FootStepEffects>(), ground,
+                              collider, false);
+    EXPECT_EQ(floor.materialName, name) << place.x << ", " << place.z;
+  }
+}
+
+TEST(Footsteps, SoundOncePerStepByTagAndSpeed) {
+  Playground world;
+  FootStepEffects& effects = *world.body->Get<FootStepEffects>();
+  effects.overrideType = StepEffectsOverrideType::Tag;
+  effects.overrideStepEffects.back().tag = "Planks";
+
+  world.floor->SetActive(false);
+  world.Solid({-9, -1, -9}, {9, 0, 30}).tag = "Planks";
+  world.Hold({KeyCode::Tab, KeyCode::W}, 4);
+
+  const auto steps = FindAll<AudioSource>();
+  EXPECT_NEAR(steps.size(), 1.5f / 0.44f, 1) << "each lasts 1.5 s";
+  EXPECT_EQ(steps.back()->clip->name, "Wood step");
+  EXPECT_NEAR(steps.back()->volume, 2 / 4.5f / 1.5f, 0.01f);
+
+  effects.soundIgnoreStates = {SystemState::Locomotion};
+  world.Hold({KeyCode::W}, 2);
+  EXPECT_TRUE(FindAll<AudioSource>().empty());
+}
+
+TEST(Footsteps, ADemoSceneMakesLedgesOfChildren) {
+  Playground world;
+  auto& setter = world.level->Add<Mirel_ParkourSystem::SetLayersForDemoscene>();
+  setter.ledgeParent = {world.level};
+  setter.footStepEffects = world.body->Get<FootStepEffects>();
+  setter.footStepEffects->groundLayer = 0;
+  world.Frames();
+  EXPECT_EQ(setter.footStepEffects->groundLayer, LayerBit(world.floor->layer()));
+  EXPECT_EQ(world.floor->layer(), content::kLedgeLayer);
+}
+
+}  // namespace

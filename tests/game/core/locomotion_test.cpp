@@ -1,0 +1,99 @@
+#include "game/core/demo/world_bounds.h"
+#include "playground.h"
+
+namespace {
+
+using enum KeyCode;
+
+TEST(Locomotion, SprintsByItselfOnlyAfterTwoSecondsStraightOn) {
+  Playground world;
+  world.camera->advancedCameraRotation = false;
+  world.Hold({W, D}, 3);
+  EXPECT_NEAR(world.speed(), 4.5f, 0.01f);
+  world.Frames();
+  InputFeed::Key(W, true);
+  world.Run(1.9f);
+  EXPECT_NEAR(world.speed(), 4.5f, 0.01f);
+  world.Run(0.6f);
+  EXPECT_NEAR(world.speed(), 6.5f, 0.01f);
+}
+
+TEST(Locomotion, StrafesFacingTheCamera) {
+  Playground world;
+  world.camera->advancedCameraRotation = false;
+  world.locomotion->useMultiDirectionalAnimation = true;
+  world.Hold({D, LeftShift}, 1.5f);
+  EXPECT_NEAR(world.speed(), 4.5f * 0.8f, 0.01f);
+  EXPECT_LT(Angle(world.body->forward(), kForward), 1);
+  EXPECT_NEAR(world.animator->GetFloat("strafeAmount"), 1, 0.02f);
+}
+
+TEST(Locomotion, OnlyALongFallLandsHard) {
+  for (const auto& [height, hard] : {std::pair{5.0f, false}, {9.0f, true}}) {
+    Playground world;
+    float shake = 0;
+    world.manager->OnLand.Add([&](float amount, float) { shake = amount; });
+    world.body->SetPosition(kUp * height);
+    world.Run(0.8f);
+    EXPECT_EQ(world.animator->nextState().name == "Landing", hard) << height;
+    EXPECT_EQ(shake, hard ? 0.01f : 0) << height;
+  }
+}
+
+TEST(Locomotion, TheGuardHoldsAtAnEdgeUnlessSwitchedOff) {
+  Playground world(3);
+  world.body->Add<Mirel_ParkourSystem::WorldBounds>(Bounds{kZero, Vec3(20)});
+  world.Hold({W, LeftShift}, 2);
+  EXPECT_TRUE(Near(world.body->position(), {0, 0, 2.8f}, 0.15f));
+  world.manager->PreventFallingFromLedge = false;
+  world.Hold({W}, 0.6f);
+  EXPECT_LT(world.body->position().y, -1);
+  world.Run(3);
+  EXPECT_LT(Length(world.body->position()), 1) << "it is put back";
+}
+
+TEST(Locomotion, EachDetectorKnowsItsOwnKindOfBeam) {
+  using enum BalanceWalkDetectionType;
+  const struct {
+    BalanceWalkDetectionType type;
+    bool tagged, balances;
+  } cases[] = {{Dynamic, false, true}, {Dynamic, true, false}, {Tagged, false, false}, {Tagged, true, true}};
+  for (const auto& [type, tagged, balances] : cases) {
+    Playground world(1);
+    const float half = tagged ? 0.3f : 0.15f;
+    world.Solid({-half, -0.2f, 1}, {half, 0, 20}).tag = tagged ? "NarrowBeam" : "";
+    world.locomotion->balanceWalkDetectionType = type;
+    world.Hold({W}, 1);
+    EXPECT_EQ(world.locomotion->IsCrouching(), balances);
+    EXPECT_NEAR(world.body->Get<CharacterController>()->height(), balances ? 1.19f : 1.7f, 0.01f);
+  }
+}
+
+TEST(Locomotion, AJumpNeedsHeadroomAndLandsByTheHeightFallen) {
+  Playground world(50, {.verticalJump = true});
+  SceneObject& ceiling = world.Solid({-1, 2.1f, -1}, {1, 2.3f, 1});
+  world.Hold({Space}, 0.3f);
+  EXPECT_NEAR(world.body->position().y, 0, 0.01f);
+
+  ceiling.SetActive(false);
+  world.Frames();
+  world.Hold({Space}, 0.5f);
+  EXPECT_NEAR(world.body->position().y, 1.55f, 0.1f);
+  world.floor->Translate(kDown * 2.0f);
+  EXPECT_TRUE(world.RunUntil([&] { return world.animator->IsInState("Landing"); }, 2));
+  world.Run(1);
+  EXPECT_FALSE(world.locomotion->preventLocomotion || world.manager->FocusedScript());
+}
+
+// It has no steering while it thinks that it is falling, so this would hold it there for ever.
+TEST(Locomotion, IsGroundedWhereverItsCapsuleRestsOnAnEdge) {
+  Playground world;
+  world.Solid({-2, 0, -3}, {2, 0.25f, 0});
+  for (float out = 0.1f; out < 0.25f; out += 0.01f) {
+    world.body->SetPosition({0, 0.3f, out});
+    world.Run(0.5f);
+    EXPECT_TRUE(world.locomotion->IsGrounded()) << out;
+  }
+}
+
+}  // namespace
