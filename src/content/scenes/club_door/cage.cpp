@@ -1,3 +1,4 @@
+#include "content/art/city.h"
 #include "content/art/club/club_sounds.h"
 #include "content/art/club/effects.h"
 #include "content/art/club/things.h"
@@ -27,14 +28,15 @@ constexpr Color kCounter = Rgb(0x4A2C86);
 // A run of bars between two points on the ground, as a mesh and a wall.
 void AddBars(SceneObject& parent, Vec3 from, Vec3 to, bool moves) {
   MeshBuilder mesh;
-  const int gaps = RoundToInt(Distance(from, to) / 0.3f);
+  const int gaps = RoundToInt(Distance(from, to) / 0.42f);
   for (int i = 0; i <= gaps; ++i) {
     const Vec3 foot = Lerp(from, to, static_cast<float>(i) / gaps);
     mesh.Beam(foot, foot + kUp * kHeight, i % gaps ? 0.03f : 0.1f, kSlate);
   }
-  for (const float y : {0.06f, 1.05f, kHeight})
-    mesh.Beam(from + kUp * y, to + kUp * y, 0.07f, kSlate.Shaded(0.8f));
-  (moves ? AddModel : AddScenery)(parent, "Bars", mesh.Build(), kZero, kIdentity, PaintedMaterial());
+  for (const float y : {0.06f, 1.05f, kHeight}) mesh.Beam(from + kUp * y, to + kUp * y, 0.07f, kSlate.Shaded(0.8f));
+  (moves ? AddModel : AddScenery)(parent, "Bars", mesh.Build(), kZero, kIdentity, PaintedMaterial())
+      .Get<Renderer>()
+      ->castsShadows = false;
   AddBarrier(parent, "Wall", (from + to + kUp * kHeight) / 2.0f, Abs(to - from) + Vec3{0.08f, kHeight, 0.08f})
       .tag = "Wall";
 }
@@ -43,6 +45,25 @@ void AddBars(SceneObject& parent, Vec3 from, Vec3 to, bool moves) {
 void AddSign(SceneObject& parent, std::string words, Vec3 position, float facing, float size,
              Color color = kWhite) {
   parent.AddChild("Sign", position, Yaw(facing)).Add<WorldText>(Lettering{std::move(words), size, color});
+}
+
+// A quiet backing for the things on a counter, with a niche for each under a strip of light.
+void AddDisplay(SceneObject& cage, const Pose& front, float length, int places) {
+  constexpr float kTall = 1.35f, kDepth = 0.7f;
+  constexpr Color kBacking = Rgb(0x1F7F94);
+  const float gap = length / places;
+  NightSketch display;
+  display.At(front.position, front.rotation);
+  for (int i = 0; i < places; ++i) {
+    const float x = gap * (i + 0.5f) - length / 2;
+    display.lit
+        .Box({x, kCounterTop + kTall / 2, kDepth}, {gap, kTall, 0.04f}, kBacking.Shaded(i % 2 ? 0.86f : 1))
+        .Box({x, kCounterTop - 0.14f, 0}, {gap - 0.06f, 0.16f, 0.008f}, kInk)
+        .Lathe({x, kCounterTop + 0.004f, 0.3f}, kUp, {{0.22f, 0}, {0, 0}}, Rgb(0xB79BE6), 12);
+  }
+  for (const float y : {0.08f, kCounterTop - 0.3f}) display.lit.Box({0, y, 0}, {length, 0.03f, 0.02f}, kGold);
+  display.glow.Box({0, kCounterTop + kTall, kDepth - 0.03f}, {length, 0.04f, 0.04f}, Rgb(0x9FF2FF));
+  display.AddTo(cage, "Display");
 }
 
 // A counter, and where along it the next thing goes.
@@ -57,12 +78,13 @@ class Shelf {
         x_((gap_ - length) / 2) {
     AddBlock(cage, "Counter", frame_.TransformPoint({0, kCounterTop / 2, 0.35f}), {length, kCounterTop, 0.7f},
              kCounter, Rgb(0xE9DDF7), frame_.rotation);
+    AddDisplay(cage, frame_, length, places);
   }
 
   InteractableItem& Put(const MeshPtr& mesh, const std::string& label, std::string task, Vec3 angles = kZero,
                         float scale = 1.3f) {
     const float x = std::exchange(x_, x_ + gap_);
-    AddSign(cage_, label, frame_.TransformPoint({x, kCounterTop - 0.14f, -0.01f}), facing_, 0.105f);
+    AddSign(cage_, label, frame_.TransformPoint({x, kCounterTop - 0.14f, -0.01f}), facing_, 0.092f);
     SceneObject& object =
         SceneObject::Create(label, frame_.TransformPoint({x, kCounterTop, 0.3f}), frame_.rotation);
     return SetDown(MakeItem(object, mesh, std::move(task), Euler(angles), scale));
