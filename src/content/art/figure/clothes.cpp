@@ -119,6 +119,24 @@ void Uniform(Sculptor& s, const Physique& p) {
   Patch(s, torso, {1.3f, 140, 220}, {1.36f, 140, 220}, kLoose + kSewnOn, kDetail);
 }
 
+void RobotChest(Sculptor& s, const Physique& p) {
+  Wrap(s, TorsoForm(p), kHem, kLoose,
+       {{1.04f, kTrim},
+        {1.08f, Dyed(2, 0.7f)},
+        {1.12f, kTrim},
+        {1.16f, Dyed(2, 0.7f)},
+        {1.21f, kMain, 0.014f},
+        {1.495f, kMain}});
+  Sleeves(s, p, kThick, {{0.1f, kPanel}});
+  s.Mirrored([&] { Wrap(s, ArmForm(p), 0.25f, 0.008f, {{0.33f, kTrim}}); });
+  MeshBuilder fittings;
+  fittings.BevelBox({0, 1.32f, 0.13f}, {0.17f, 0.11f, 0.04f}, 0.012f, kTrim)
+      .BevelBox({0, 1.31f, -0.14f}, {0.22f, 0.24f, 0.09f}, 0.025f, kPanel);
+  for (const float x : {-0.048f, 0.0f, 0.048f})
+    fittings.Ball({x, 1.32f, 0.15f}, 0.016f, x == 0 ? kPanel : kAccent, 5);
+  s.Solid(fittings, Bone::Chest);
+}
+
 void Dress(Sculptor& s, const Physique& p) {
   Wrap(s, TorsoForm(p), kWaist, 0.01f, {{1.08f, kMain}, {1.125f, kPanel}, {1.445f, kMain}, {1.465f, kTrim}});
   Sleeves(s, p, 0.008f, {{0.05f, kMain, 0.008f}, {0.08f, kTrim}});
@@ -212,6 +230,7 @@ const Garment kTankTop{"TankTop", TankTop};
 const Garment kHoodie{"Hoodie", Hoodie, {.arms = 0.52f, .torso = true}};
 const Garment kBlazer{"Blazer", Blazer, {.arms = 0.52f, .torso = true}};
 const Garment kUniform{"Uniform", Uniform, {.arms = 0.13f, .torso = true}};
+const Garment kRobotChest{"RobotChest", RobotChest, {.torso = true}};
 const Garment kDress{"Dress", Dress};
 const Garment kDungarees{"Dungarees", Dungarees, {.arms = 0.13f, .legs = 0.7f, .torso = true}};
 const Garment kJeans{"Jeans", Jeans, {.legs = 0.78f}};

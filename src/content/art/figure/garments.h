@@ -6,6 +6,7 @@
 namespace content::garments {
 
 extern const Garment kTShirt, kStripedShirt, kTankTop, kHoodie, kBlazer, kUniform, kDress, kDungarees;
+extern const Garment kRobotChest;
 extern const Garment kJeans, kJoggers, kShorts, kSkirt;
 extern const Garment kSneakers, kBoots, kPlatforms, kSocks;
 extern const Garment kGloves, kWristbands;
@@ -15,7 +16,7 @@ extern const Garment kCrop, kBob, kLongHair, kPonytail, kBun, kAfro;
 extern const Garment kSpikes, kSweptFringe, kBangs, kQuiff;
 
 extern const Garment kCap, kPoliceCap, kTopHat, kBeanie, kCowboyHat, kCrown, kPartyHat, kVikingHelmet;
-extern const Garment kHeadphones, kHeadband, kCatEars, kAntenna;
+extern const Garment kHeadphones, kHeadband, kCatEars, kAntenna, kRobotHead;
 extern const Garment kSunglasses, kRoundGlasses, kStarGlasses, kEyePatch, kEarrings;
 extern const Garment kBeard, kMoustache;
 extern const Garment kDoubleChin;  // Of skin.

@@ -102,8 +102,8 @@ void Spikes(Sculptor& s, const Physique&) {
   for (const Vec2 root : kRoots) {
     const Vec3 base = HeadForm({}).Surface(root.y, root.x, -0.006f), out = Yaw(root.x) * kForward;
     s.Strand({{base, 0.042f},
-              {base + out * 0.018f + kUp * 0.035f, 0.03f},
-              {base + out * 0.03f + Vec3{0.008f, 0.075f, 0.012f}, 0}},
+              {base + out * 0.006f + kUp * 0.035f, 0.03f},
+              {base + out * 0.016f + Vec3{0.006f, 0.075f, 0}, 0}},
              On(Bone::Head), Streak(index++), 4);
   }
   Lock(s, {-5, 1.78f}, {22, 1.715f}, 0.026f, 0);

@@ -115,7 +115,7 @@ void PartyHat(MeshBuilder& b) {
 }
 
 void VikingHelmet(MeshBuilder& b) {
-  Dome(b, 0.2f, kMain);
+  Dome(b, 0.215f, kMain);
   HatBand(b, -0.002f, 0.03f, kTrim);
   for (const float side : {-1.0f, 1.0f}) {
     const Vec3 bend{side * 0.195f, 0.1f, 0};
@@ -145,9 +145,20 @@ void CatEars(MeshBuilder& b) {
 }
 
 void Antenna(MeshBuilder& b) {
-  b.Cone({0.1f, -0.01f, 0}, {0.15f, -0.01f, 0}, 0.05f, 0.036f, kMain, 8);
-  b.Beam({0.135f, 0, 0}, {0.16f, 0.17f, -0.03f}, 0.009f, kMain)
-      .Ball({0.16f, 0.18f, -0.03f}, 0.021f, kTrim, 6);
+  b.Cone({0.12f, -0.01f, 0}, {0.165f, -0.01f, 0}, 0.05f, 0.036f, kMain, 8);
+  b.Beam({0.15f, 0, 0}, {0.16f, 0.17f, -0.03f}, 0.009f, kMain).Ball({0.16f, 0.18f, -0.03f}, 0.021f, kTrim, 6);
+}
+
+// A case round the whole head, with a face on its screen.
+void RobotHead(MeshBuilder& b) {
+  b.BevelBox({0, 0.012f, 0.012f}, {0.27f, 0.3f, 0.29f}, 0.04f, kMain);
+  b.BevelBox({0, 0.008f, 0.15f}, {0.205f, 0.19f, 0.03f}, 0.014f, kTrim);
+  const auto smile = [](float x) { return Vec3{x, -0.052f + 9 * x * x, 0.164f}; };
+  for (const float side : {-1.0f, 1.0f}) {
+    b.Ball({side * 0.048f, 0.035f, 0.165f}, {0.021f, 0.031f, 0.004f}, kPanel, 8);
+    b.Beam(smile(0), smile(side * 0.026f), 0.011f, kPanel)
+        .Beam(smile(side * 0.024f), smile(side * 0.048f), 0.011f, kPanel);
+  }
 }
 
 // The right half of the bridge, and the arm to the ear.
@@ -203,6 +214,7 @@ const Garment kBeanie{"Beanie", Hat<Beanie>}, kCowboyHat{"CowboyHat", Hat<Cowboy
 const Garment kCrown{"Crown", Hat<Crown>}, kPartyHat{"PartyHat", Hat<PartyHat>};
 const Garment kVikingHelmet{"VikingHelmet", Hat<VikingHelmet>}, kHeadband{"Headband", Hat<Headband>};
 const Garment kHeadphones{"Headphones", Pair<Headphones>}, kCatEars{"CatEars", Pair<CatEars>};
+const Garment kRobotHead{"RobotHead", Accessory<RobotHead>};
 const Garment kAntenna{"Antenna", Pair<Antenna>}, kEarrings{"Earrings", Pair<Earrings>};
 const Garment kSunglasses{"Sunglasses", Pair<Sunglasses>}, kRoundGlasses{"RoundGlasses", Pair<RoundGlasses>};
 const Garment kStarGlasses{"StarGlasses", Pair<StarGlasses>}, kEyePatch{"EyePatch", EyePatch};

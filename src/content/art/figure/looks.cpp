@@ -53,11 +53,12 @@ Look BoyLook() { return BoyCostumes()[0].look; }
 Look GirlLook() { return GirlCostumes()[0].look; }
 
 Look RobotLook() {
-  return {{.male = 1, .roundFace = 1, .eyeSquare = 1, .mouthWide = 0.8f},
+  return {{.male = 1},
           kSilver,
           kSky,
           kTeal,
-          {{&kStripedShirt, {kSnow, kSky, kOrange}},
+          {{&kRobotChest, {kSnow, kCoal, kOrange, kSky}},
+           {&kRobotHead, {kSnow, kCoal, Rgb(0x7CF5FF)}},
            {&kShorts, {kCoal, kOrange}},
            {&kBoots, {kSnow, kOrange, kSky}},
            {&kGloves, {kOrange, kSnow, kCoal}},

@@ -4,12 +4,12 @@
 #include "content/art/palette.h"
 #include "content/art/prison/prison_props.h"
 #include "content/art/scenery.h"
+#include "content/scenes/club_door/street.h"
 #include "content/templates/actor.h"
 #include "engine/audio/audio_source.h"
 #include "engine/render/camera.h"
 #include "engine/render/environment.h"
 #include "engine/scene/random.h"
-#include "engine/ui/text.h"
 
 namespace content {
 namespace {
@@ -19,7 +19,6 @@ using namespace prison;
 constexpr Color kDuskLow = Rgb(0xFFC98A), kDuskHigh = Rgb(0xC65FC0);
 constexpr Color kNightLow = Rgb(0x5A3FB0), kNightHigh = Rgb(0x171240);
 constexpr Color kDayLow = Rgb(0xD8F1FF), kDayHigh = Rgb(0x4FA3F0);
-constexpr Color kNeon = Rgb(0xFF5FA8);
 constexpr Vec2 kCardPixels{560, 560};
 
 void Finish(SceneObject& set, MeshBuilder& mesh, MaterialPtr material = PaintedMaterial()) {
@@ -57,28 +56,14 @@ void DrawCellRoom(MeshBuilder& mesh) {
   mesh.At();
 }
 
+// Scaled down like a stage set, so that the sign fits in the picture.
 void AddClubFront(SceneObject& set) {
-  MeshBuilder mesh, glow;
-  mesh.Tiles(kZero, {24, 14}, 1.5f, Rgb(0x57508A), Rgb(0x4D477C))
-      .Box({0, 3, 3.5f}, {24, 8, 1}, Rgb(0x4B2C7F));
-  mesh.Box({0, 0.02f, 0}, {2, 0.04f, 7}, Rgb(0xC8244F))
-      .BevelBox({0, 1.25f, 3}, {2.3f, 2.6f, 0.2f}, 0.05f, palette::kGold);
-  glow.Panel({0, 1.15f, 2.88f}, {1.9f, 2.3f}, Rgb(0xFF9BD0));
-  for (const float side : {-1.0f, 1.0f}) {
-    for (const float x : {2.0f, 4.4f, 6.8f})
-      glow.Box({side * x, 1.8f, 2.95f}, {0.08f, 2.8f, 0.08f}, x == 4.4f ? Rgb(0x5FE6FF) : kNeon);
-    for (const float x : {1.3f, 2.8f, 4.3f}) {
-      mesh.Cone({side * x, 0, 1.6f}, {side * x, 0.95f, 1.6f}, 0.09f, 0.03f, palette::kGold)
-          .Ball({side * x, 1, 1.6f}, 0.08f, palette::kGold);
-      for (const float end : {0.0f, 1.5f})
-        mesh.Capsule({side * (x + end), 0.88f, 1.6f}, {side * (x + 0.75f), 0.64f, 1.6f}, 0.04f,
-                     Rgb(0xC8244F));
-    }
-  }
-  Finish(set, mesh);
-  Finish(set, glow, GlowingMaterial());
-  set.AddChild("Sign", {0, 2.98f, 2.9f})
-      .Add<WorldText>(Lettering{"VELVET", 0.72f, kWhite, kMiddle, 0.1f, kNeon});
+  constexpr float kScale = 0.64f;
+  SceneObject& club = set.AddChild("Club", kForward * (3.5f - club_door::kFacade * kScale));
+  club.SetLocalScale(Vec3(kScale));
+  club_door::AddClubFront(club);
+  MeshBuilder paving;
+  Finish(set, paving.Tiles(kZero, {24, 14}, 1, Rgb(0x9A94BE), Rgb(0x8F89B1)));
 }
 
 SpritePtr Rooftops(Gallery& gallery) {
@@ -97,7 +82,7 @@ SpritePtr Rooftops(Gallery& gallery) {
 
 SpritePtr Arrest(Gallery& gallery) {
   const auto [set, sprite] =
-      gallery.AddPicture("Arrest", {{-1, 1.6f, -6}, {0, 1.45f, 0}, kNightLow, kNightHigh});
+      gallery.AddPicture("Arrest", {{-1, 1.6f, -6.4f}, {0, 1.6f, 0}, kNightLow, kNightHigh});
   AddClubFront(*set);
   MeshBuilder mesh;
   mesh.Add(*CrateMesh(0.6f)).Cone(kUp * 0.3f, kUp * 0.5f, 0.2f, 0.24f, palette::kGold);
@@ -172,7 +157,7 @@ SpritePtr Helicopter(Gallery& gallery) {
 
 SpritePtr Door(Gallery& gallery) {
   const auto [set, sprite] =
-      gallery.AddPicture("Door", {{0.6f, 1.5f, -5.4f}, {0, 1.55f, 0}, kNightLow, kNightHigh});
+      gallery.AddPicture("Door", {{0.6f, 1.5f, -5.8f}, {0, 1.58f, 0}, kNightLow, kNightHigh});
   AddClubFront(*set);
   AddActor(*set, Wearing(BoyCostumes()[2]), Act::Guard, {-0.1f, 0, 0.6f}, 175);
   AddActor(*set, RunnerLook(1), Act::Wave, {-2.1f, 0, 0.4f}, 135);
