@@ -153,21 +153,10 @@ void DiveOffTower(Pilot& pilot) {
   pilot.Stop();
 }
 
-void WatchCamera(Pilot& pilot) {
-  pilot.play.eachFrame.push_back([&pilot] {
-    const SceneObject& eye = pilot.camera->object();
-    for (const Vec3 corner : {Vec3{1, 1, 1}, {1, -1, 1}, {-1, 1, 1}, {-1, -1, 1}}) {
-      const Vec3 point = eye.TransformPoint(corner * Vec3{0.1f, 0.058f, 0.1f});
-      pilot.play.Expect(!Physics::AnyInSphere(point, 0.001f, LayerBit(0)),
-                        "the camera stays out of walls at ({}, {}, {})", point.x, point.y, point.z);
-    }
-  });
-}
-
 void PlayYardWalk(Playtest& play) {
   play.Launch({.scene = "Yard"});
   Pilot pilot(play);
-  WatchCamera(pilot);
+  pilot.WatchCamera();
   std::set<std::string> heard;
   play.eachFrame.push_back([&] {
     for (const auto& root : RootObjects()) {

@@ -14,14 +14,10 @@ struct HelpLine {
 };
 
 constexpr HelpLine kHelp[] = {
-    {"W A S D", "Stick", "Move, and climb along ledges"},
-    {"Mouse", "Drag", "Look around"},
-    {"Space", "Jump", "Jump, vault, grab a ledge, climb up"},
-    {"E", "Drop", "Drop off an edge, let go"},
-    {"Q + Space", "Leap + Jump", "Leap from a hang"},
-    {"Shift", "Sprint", "Sprint"},
-    {"Tab", "Walk", "Switch between walking and running"},
-    {"Esc", "", "Free the mouse"},
+    {"W A S D", "Stick", "Move, and climb along ledges"},     {"Mouse", "Drag", "Look around"},
+    {"Space", "Jump", "Jump, vault, grab a ledge, climb up"}, {"E", "Drop", "Drop off an edge, let go"},
+    {"Q", "Leap", "Leap from a hang, where you steer"},       {"Shift", "Sprint", "Sprint"},
+    {"Tab", "Walk", "Switch between walking and running"},    {"Esc", "", "Free the mouse"},
     {"2, 1, P", "", "Slow motion, full speed, start again"},
 };
 
@@ -36,7 +32,9 @@ void AddHelpColumn(SceneObject& layer, const char* HelpLine::*control) {
 }
 
 SceneObject& AddHelpCard(SceneObject& canvas) {
-  SceneObject& card = AddPlate(canvas, "Help panel", Box::At(kTopLeft, {20, -20}, {550, 356})).object();
+  SceneObject& card =
+      AddPlate(canvas, "Help panel", Box::At(kTopLeft, {20, -20}, {550, 356}), theme::kNight.WithAlpha(0.96f))
+          .object();
   AddTitle(card, Box::At(kTop, {0, -12}, {400, 46}), "Controls", 32);
   AddHelpColumn(AddKeyboardLayer(card), &HelpLine::keys);
   AddHelpColumn(AddTouchLayer(card), &HelpLine::touch);
@@ -44,12 +42,16 @@ SceneObject& AddHelpCard(SceneObject& canvas) {
 }
 
 void AddHelp(SceneObject& canvas) {
-  SceneObject& strip = AddPlate(AddKeyboardLayer(canvas), "Hints", Box::At(kBottom, {0, 14}, {900, 42})).object();
-  AddLabel(strip, Box::At(kMiddleLeft, {20, 0}, {480, 36}), "WASD: move    Mouse: look    Space: jump    E: drop", 19, theme::kCream, kMiddleLeft);
+  SceneObject& strip =
+      AddPlate(AddKeyboardLayer(canvas), "Hints", Box::At(kBottom, {0, 14}, {900, 42})).object();
+  AddLabel(strip, Box::At(kMiddleLeft, {20, 0}, {480, 36}),
+           "WASD: move    Mouse: look    Space: jump    E: drop", 19, theme::kCream, kMiddleLeft);
   auto& panel = canvas.Add<Mirel_ParkourSystem::ControlPanel>();
-  panel.text = AddLabel(strip, Box::At(kMiddleRight, {-20, 0}, {360, 36}), "", 19, theme::kGold, kMiddleRight);
+  panel.text =
+      AddLabel(strip, Box::At(kMiddleRight, {-20, 0}, {360, 36}), "", 19, theme::kGold, kMiddleRight);
   panel.image = AddHelpCard(canvas);
-  AddTouchButton(AddTouchLayer(canvas), "Help", Box::At(kTopRight, {-124, -20}, {88, 88}), KeyCode::Enter, Icon::Help);
+  AddTouchButton(AddTouchLayer(canvas), "Help", Box::At(kTopRight, {-124, -20}, {88, 88}), KeyCode::Enter,
+                 Icon::Help);
 }
 
 }  // namespace
@@ -58,10 +60,11 @@ void AddYardHud(const Character& character) {
   SceneObject& canvas = AddCanvas("Yard HUD");
   AddCharacterTouchControls(canvas, character);
   AddHelp(canvas);
-  AddButton(canvas, "Home", Box::At(kTopRight, {-20, -20}, {88, 88}), {.icon = Icon::Home, .hotkey = KeyCode::M}, [] {
-    Time::SetScale(1);
-    Scenes::Load("Menu");
-  });
+  AddButton(canvas, "Home", Box::At(kTopRight, {-20, -20}, {88, 88}),
+            {.icon = Icon::Home, .hotkey = KeyCode::M}, [] {
+              Time::SetScale(1);
+              Scenes::Load("Menu");
+            });
 }
 
 }  // namespace content

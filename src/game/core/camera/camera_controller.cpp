@@ -158,15 +158,18 @@ void CameraController::Place(Vec3 pivot, Quat view) {
   object().SetPose({pivot + view * Vec3{currFramingOffset.x * pulledOut, 0, -currDistance}, view});
 }
 
-// The distance was measured towards last frame's pose, so a quick swing would show a wall's inside for a
-// frame. Coming closer widens the rays' spread, hence the second look.
+// The rays went towards last frame's pose, and an edge can slip between them. Sweeping the near plane itself
+// out to the new pose keeps a wall's inside out of the picture even for that one frame.
 void CameraController::LeaveWalls(Vec3 pivot, Quat view) {
-  for (int look = 0; look < 2 && snapsWhenOccluded(); ++look) {
-    const float room = std::max(NearestOccluder(pivot).value_or(kInfinity), settings->minDistanceFromTarget);
-    if (room >= currDistance) return;
-    currDistance = room;
-    Place(pivot, view);
-  }
+  if (!settings->enableCameraCollisions || !snapsWhenOccluded()) return;
+  const float near = camera->nearClip, h = nearPlanePoints[0].y;
+  const Vec3 way = position() + forward() * near - pivot;
+  const Hit wall = Physics::BoxCast(pivot, {h * camera->aspect() + 0.01f, h + 0.01f, 0.01f}, view, way,
+                                    Length(way), collisionLayers);
+  if (!wall) return;
+  currDistance =
+      std::max(near + (currDistance - near) * wall.distance / Length(way), settings->minDistanceFromTarget);
+  Place(pivot, view);
 }
 
 void CameraController::CameraRecoil(const RecoilInfo& recoilInfo) {
