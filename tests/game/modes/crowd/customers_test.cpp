@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "allocations/allocations.h"
 #include "engine/physics/joint.h"
 #include "engine/scene/random.h"
 #include "game/modes/crowd/club.h"
-#include "allocations/allocations.h"
 
 namespace {
 
@@ -19,7 +19,8 @@ TEST(Ragdoll, HoldsTogetherUnderTheHardestHitAndComesToRest) {
     for (const Ref<Joint>& joint : guest->Hips->GetAllInChildren<Joint>()) {
       sockets.emplace_back(joint->object(), joint->object().localPosition());
     }
-    Club::Hit(guest, bone, Random().OnUnitSphere() * (guest->slapHitForce * 2), true);  // From the end of one's reach.
+    Club::Hit(guest, bone, Random().OnUnitSphere() * (guest->slapHitForce * 2),
+              true);  // From the end of one's reach.
     float stretch = 0, lowest = 1;
     for (int frame = 0; frame < 360; ++frame) {
       club.Frames();
@@ -31,7 +32,8 @@ TEST(Ragdoll, HoldsTogetherUnderTheHardestHitAndComesToRest) {
     EXPECT_LT(stretch, 0.08f) << BoneName(bone);
     EXPECT_GT(lowest, 0) << BoneName(bone);
     EXPECT_LT(guest->Hips->position().y, 0.5f) << BoneName(bone);
-    for (const Ref<RigidBody>& body : guest->regdollRigidbodys) EXPECT_LT(Length(body->velocity), 0.2f) << BoneName(bone);
+    for (const Ref<RigidBody>& body : guest->regdollRigidbodys)
+      EXPECT_LT(Length(body->velocity), 0.2f) << BoneName(bone);
   }
 }
 
@@ -40,7 +42,8 @@ TEST(Ragdoll, BlendsItsPosesWithoutAllocating) {
   const Club::Guest guest = club.Next();
   for (const bool knocksDown : {false, true}) {
     Club::Hit(guest, Bone::Spine, kForward * 50.0f, knocksDown);
-    ASSERT_TRUE(club.RunUntil([&] { return knocksDown ? guest->boneAllignmnet : guest->currentState == State::Punch; }, 5));
+    ASSERT_TRUE(club.RunUntil(
+        [&] { return knocksDown ? guest->boneAllignmnet : guest->currentState == State::Punch; }, 5));
     club.Frames(2);
     const size_t before = Allocations();
     for (int i = 0; i < 10; ++i) guest->OnFrame();
@@ -103,10 +106,18 @@ TEST(Queue, AGuestWhoIsFlooredAgainAndAgainCallsOneSuccessor) {
   EXPECT_TRUE(club.Next());
 }
 
+TEST(Queue, NeverCallsBackAGuestWhoWasLetIn) {
+  Club club;
+  const Club::Guest guest = club.Next();
+  std::ranges::reverse(club.queue().aiCharacters);  // As when the newer of two was called first.
+  guest->SendAiCharacterToClub();
+  EXPECT_TRUE(club.RunUntil([&] { return !guest; }, 12));
+  EXPECT_TRUE(club.Next());
+}
+
 TEST(Queue, GoesOnWhateverBefallsTheGuestWhoWaits) {
   const std::function<void(Club::Guest)> mishaps[] = {
-      [](Club::Guest guest) { guest->GenerateJetPack(); },
-      [](Club::Guest guest) { guest->MissileSit(0); },
+      [](Club::Guest guest) { guest->GenerateJetPack(); }, [](Club::Guest guest) { guest->MissileSit(0); },
       [](Club::Guest guest) { guest->NoiseEffect(); },
       [](Club::Guest guest) { guest->SendAiCharacterToExit(); },
       [](Club::Guest guest) { Club::Hit(guest, Bone::Spine, kBack * 100.0f, true); }};

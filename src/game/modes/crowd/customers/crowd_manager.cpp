@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "game/modes/crowd/hub/game_manager.h"
 #include "engine/scene/random.h"
+#include "game/modes/crowd/hub/game_manager.h"
 
 namespace Orlesk {
 namespace {
@@ -38,7 +38,8 @@ void CrowdManager::Initialize() {
 }
 
 void CrowdManager::GenerateCharacter() {
-  AiCharacter& customer = CopyOf(*customerTemplate, spawnPointTransform->position(), spawnPointTransform->rotation());
+  AiCharacter& customer =
+      CopyOf(*customerTemplate, spawnPointTransform->position(), spawnPointTransform->rotation());
   if (!vornObjects.empty()) customer.Get<OutfitSystem>()->characterData = NextPreset();
   aiCharacters.push_back(customer);
   customer.object().SetActive(true);
@@ -52,7 +53,8 @@ std::shared_ptr<Vorn_CharacterObject> CrowdManager::NextPreset() {
   const int count = static_cast<int>(vornObjects.size());
   if (sequence) return vornObjects[currentOutfitIndex = (currentOutfitIndex + 1) % count];
   int drawn = Random().Range(0, count);
-  while (count > 2 && std::ranges::count(currentOutfitIndexArray, drawn) > 0) drawn = Random().Range(0, count);
+  while (count > 2 && std::ranges::count(currentOutfitIndexArray, drawn) > 0)
+    drawn = Random().Range(0, count);
   currentOutfitIndexArray = {currentOutfitIndexArray[1], drawn};
   return vornObjects[drawn];
 }
@@ -63,7 +65,8 @@ void CrowdManager::HideItemOn(AiCharacter& customer) {
     m_currentHideableIndex = 0;
     m_hideableRandomIndexArray = GameManager::UniqueRandomNumbers(0, count, count);
   }
-  customer.GenerateInteractableInBody(bodyHideInteractables[m_hideableRandomIndexArray[m_currentHideableIndex++]]);
+  customer.GenerateInteractableInBody(
+      bodyHideInteractables[m_hideableRandomIndexArray[m_currentHideableIndex++]]);
 }
 
 Routine CrowdManager::MoveCharacterToLinePoint(unsigned id, float time) {
@@ -86,14 +89,16 @@ Routine CrowdManager::RotateSmooth(Ref<SceneObject> obj, Quat targetRot, float d
 }
 
 Ref<AiCharacter> CrowdManager::Customer(unsigned id) const {
-  const auto found = std::ranges::find(aiCharacters, id, [](const Ref<AiCharacter>& each) { return each->m_id; });
+  const auto found =
+      std::ranges::find(aiCharacters, id, [](const Ref<AiCharacter>& each) { return each->m_id; });
   return found == aiCharacters.end() ? nullptr : *found;
 }
 
 void CrowdManager::Walk(unsigned id, Vec3 destination, Arrival arrival) {
   const Ref<AiCharacter> customer = Customer(id);
   if (!customer) return;
-  tickets_[id] = {true, tickets_[id].replaced, destination, arrival};
+  Ticket& ticket = tickets_[id];
+  ticket = {true, ticket.seenOff, ticket.replaced, destination, arrival};
   customer->MoveTowerds(id, destination, [queue = Ref(*this), arrival](unsigned arrived) {
     if (!queue->Customer(arrived)) return;
     queue->tickets_[arrived].arrival = nullptr;
@@ -112,6 +117,11 @@ void CrowdManager::MoveTowordsSearchPoint(int index) {
 
 void CrowdManager::CheckForSearchPoint() {
   if (m_checkIndex < 0 || m_checkIndex >= std::ssize(aiCharacters)) return;
+  // Places shift as the list changes, and someone who is leaving must not be called back.
+  const auto waits = [this](const Ref<AiCharacter>& each) { return !tickets_[each->m_id].seenOff; };
+  if (!waits(aiCharacters[m_checkIndex])) {
+    return MoveTowordsSearchPoint(std::ranges::find_if(aiCharacters, waits) - aiCharacters.begin());
+  }
   const AiCharacter& customer = *aiCharacters[m_checkIndex];
   if (queueIsBusy || customer.currentState != AiCharacter::CharacterState::Idle) {
     return CallLater("CheckForSearchPoint", 0.5f, [this] { CheckForSearchPoint(); });
@@ -139,6 +149,7 @@ void CrowdManager::OnCompleteCheckingPoint(unsigned id) {
 bool CrowdManager::SeeOff(unsigned id, const SceneObject& point, Arrival arrival) {
   const Ref<AiCharacter> customer = Customer(id);
   if (!customer) return false;
+  tickets_[id].seenOff = true;
   customer->OnStampApply();
   customer->inSearchState = false;
   Walk(id, point.position(), arrival);
@@ -159,6 +170,7 @@ void CrowdManager::SendAICharcterToSky(unsigned id) {
   if (!Customer(id)) return;
   CancelCalls("CheckForSearchPoint");
   queueIsBusy = false;
+  tickets_[id].seenOff = true;
   OnCompeleteClubEntry(id);
   Remove(id);
 }

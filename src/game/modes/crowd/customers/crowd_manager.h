@@ -94,6 +94,7 @@ class CrowdManager : public Component {
   // What the queue expects of a customer.
   struct Ticket {
     bool queued = false;
+    bool seenOff = false;
     bool replaced = false;  // Its successor has been called.
     Vec3 destination;
     Arrival arrival = nullptr;  // Null between walks.
