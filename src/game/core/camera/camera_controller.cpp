@@ -162,13 +162,12 @@ void CameraController::Place(Vec3 pivot, Quat view) {
 // out to the new pose keeps a wall's inside out of the picture even for that one frame.
 void CameraController::LeaveWalls(Vec3 pivot, Quat view) {
   if (!settings->enableCameraCollisions || !snapsWhenOccluded()) return;
-  const float near = camera->nearClip, h = nearPlanePoints[0].y;
-  const Vec3 way = position() + forward() * near - pivot;
+  const float h = nearPlanePoints[0].y;
+  const Vec3 way = position() - pivot;
   const Hit wall = Physics::BoxCast(pivot, {h * camera->aspect() + 0.01f, h + 0.01f, 0.01f}, view, way,
                                     Length(way), collisionLayers);
   if (!wall) return;
-  currDistance =
-      std::max(near + (currDistance - near) * wall.distance / Length(way), settings->minDistanceFromTarget);
+  currDistance = std::max(currDistance * wall.distance / Length(way), settings->minDistanceFromTarget);
   Place(pivot, view);
 }
 
