@@ -41,10 +41,11 @@ void AddFlowers(SceneObject& yard) {
   for (const Ref<Renderer>& renderer : yard.GetAllInChildren<Renderer>()) {
     const Bounds box = renderer->bounds();
     const bool backdrop = std::min(box.size().x, box.size().z) >= kYardSize.y;
-    if (!backdrop && box.min().y < 1) taken.push_back({Flat(box.center), box.extents + 1.2f});
+    const bool label = renderer->object().layer() == kLabelLayer;
+    if (!backdrop && !label && box.min().y < 1) taken.push_back({Flat(box.center), box.extents + 1.2f});
   }
   RandomStream random(5);
-  for (int attempt = 0; attempt < 640; ++attempt) {
+  for (int attempt = 0; attempt < 560; ++attempt) {
     const Vec3 anywhere = kYardCenter + Vec3{random.Range(-0.5f, 0.5f) * kYardSize.x, 0,
                                              random.Range(-0.5f, 0.5f) * kYardSize.y};
     const Vec3 spot = Lerp(anywhere, Flat(kYardStart), attempt % 2 ? 0.55f : 0);

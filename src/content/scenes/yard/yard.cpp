@@ -16,7 +16,6 @@ void BuildYard() {
   AddYardGrounds(yard);
   AddGroundStations(yard);
   AddParkourStations(yard);
-  AddYardDressing(yard);
   AddLoop(yard, music::Yard(), 0.2f);
   yard.Add<Kelvo_ThirdPerson::Slowmotion>();
 
@@ -26,6 +25,7 @@ void BuildYard() {
   player.body.Add<Mirel_ParkourSystem::WorldBounds>(Bounds{kYardCenter + kUp * 45.0f, reach});
   player.camera.Get<Camera>()->layerCullDistances[kLabelLayer] = 26;
   AddYardRunners(yard, player.body);
+  AddYardDressing(yard);
   AddYardHud(player);
 }
 
