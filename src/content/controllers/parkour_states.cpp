@@ -28,6 +28,12 @@ const std::vector<ObstacleMove>& ObstacleMoves() {
   return moves;
 }
 
+// Root motion passes through solids, so the run that fades out must not carry the body on into the wall.
+AnimatorState AtWall(AnimatorState state) {
+  state.ownsRoot = true;
+  return state;
+}
+
 Motion ByHang(const std::function<Motion(Hang)>& motion) {
   return Blend1D("freeHang", {{0, motion(Hang::Braced)}, {1, motion(Hang::Free)}});
 }
@@ -76,7 +82,7 @@ std::vector<AnimatorState> JumpStates() {
        {{"Locomotion", {IfAbove("moveAmount", 0.15f)}}, ExitTo("Locomotion", 0.8f)}},
       {"LandFromFall", LandFromFallClip(), {ExitTo("Locomotion", 0.8f)}},
       {"FallingToRoll", RollClip(), {ExitTo("Locomotion", 0.78f)}},
-      {"Wall Run", WallRunClip(), {ExitTo("FallIdle")}},
+      AtWall({"Wall Run", WallRunClip(), {ExitTo("FallIdle")}}),
   };
 }
 
@@ -87,7 +93,7 @@ std::vector<AnimatorState> ClimbingStates() {
   return {
       {"HangIdles", ByHang(HangIdle)},
       {"ClimbTree", ByHang(ClimbTree), {ExitTo("HangIdles", 1, 0.12f)}, "mirrorAction"},
-      {"IdleToBracedHang", GrabFromGroundClip(Hang::Braced), toHang},
+      AtWall({"IdleToBracedHang", GrabFromGroundClip(Hang::Braced), toHang}),
       {"IdleToFreeHang", GrabFromGroundClip(Hang::Free), toHang},
       {"DropToHang", DropToHangClip(Hang::Braced), toHang},
       {"DropToFreeHang", DropToHangClip(Hang::Free), toHang},
@@ -113,7 +119,7 @@ void AddParkourStates(AnimatorController& controller) {
   controller.Declare(ParameterType::Bool, {"BackJumpMode", "mirrorJump", "mirrorAction", "isFalling"});
   for (const ObstacleMove& move : ObstacleMoves())
     controller.states.push_back(
-        {move.state, move.motion.clip, {ExitTo("Locomotion", 0.86f)}, "mirrorAction"});
+        AtWall({move.state, move.motion.clip, {ExitTo("Locomotion", 0.86f)}, "mirrorAction"}));
   for (const auto& states : {JumpStates(), ClimbingStates()})
     controller.states.insert(controller.states.end(), states.begin(), states.end());
 }

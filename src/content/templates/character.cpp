@@ -7,6 +7,7 @@
 #include "content/controllers/character_controller.h"
 #include "content/controllers/parkour_states.h"
 #include "content/templates/footsteps.h"
+#include "content/templates/move_sounds.h"
 #include "engine/audio/audio_source.h"
 #include "game/core/camera/look_mode.h"
 #include "game/core/feet/foot_ik.h"
@@ -40,15 +41,17 @@ void AddSystems(SceneObject& body, const CharacterOptions& options) {
   locomotion.playQuickStopAnimation = options.quickStop;
   locomotion.runToStopThreshhold = 0.7f;  // A walk just stops.
   // Centred, it feels every edge and slope that the capsule can rest on, and no wall.
-locomotion.groundCheckOffset = {0, 0.13f, 0};
-locomotion.acceleration = 14;
+  locomotion.groundCheckOffset = {0, 0.13f, 0};
+  locomotion.acceleration = 14;
   locomotion.deceleration = 14;
   locomotion.balanceWalkDetectionType = BalanceWalkDetectionType::Both;
 
   body.Add<ParkourInputManager>().SetOrder(kInputOrder);
   ParkourController& parkour = body.Add<ParkourController>();
   parkour.parkourActions = ObstacleActions();
+  parkour.EnableWallRun = options.wallRun;
   ClimbController& climbing = body.Add<ClimbController>();
+  climbing.pressInputToClimb = options.springUpWalls;
 
   body.Add<PlayerController>().managedScripts = {locomotion, parkour, climbing};
   body.Add<AirTime>();
@@ -76,7 +79,8 @@ CameraController& AddFollowCamera(SceneObject& body) {
   camera.collisionPadding = 0.12f;
   camera.defaultSettings = Profile(3.8f, 1.5f, 0.09f);
   camera.overrideCameraSettings = {{CameraState::Parkour, Profile(4.1f, 1.4f, 0.14f)},
-                                   {CameraState::Climbing, Profile(4.4f, 1.35f, 0.16f)},
+                                   // Above the hands, so that a roof or the head does not fill the view.
+                                   {CameraState::Climbing, Profile(4.6f, 2.15f, 0.16f)},
                                    {CameraState::Crouching, Profile(3.6f, 1.3f, 0.09f)}};
   LookMode& look = eye.Add<LookMode>();
   look.SetOrder(kLookModeOrder);
@@ -99,6 +103,7 @@ Character AddCharacter(Vec3 position, float yaw, const CharacterOptions& options
   AddCapsule(body);
   AddSystems(body, options);
   AddFootsteps(body);
+  AddMoveSounds(body);
 
   FootIK& feet = body.Add<FootIK>();
   feet.root = root;

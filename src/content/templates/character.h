@@ -8,6 +8,8 @@ struct CharacterOptions {
   bool verticalJump = false;
   bool quickStop = false;
   bool footIk = false;
+  bool wallRun = false;
+  bool springUpWalls = false;  // Up and jump in a braced hang spring up the wall, ledge or no ledge.
   // Adds the figure, or several, under the object it is given. Left out, it is the boy.
   std::function<void(SceneObject& parent)> addFigures;
 };

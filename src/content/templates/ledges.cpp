@@ -48,6 +48,13 @@ SceneObject& AddLedge(SceneObject& parent, Vec3 left, Vec3 right) {
   return ledge;
 }
 
+void AllowClimbingUp(SceneObject& ledge, bool allowed) {
+  for (const Ref<ClimbPoint>& point : ledge.GetAllInChildren<ClimbPoint>(Inactive::Include)) {
+    point->useManualOptions = true;
+    point->mountPoint = allowed;
+  }
+}
+
 SceneObject& AddSwingBar(SceneObject& parent, Vec3 left, Vec3 right, float floor) {
   const float length = Distance(left, right);
   const Vec3 axle = kDown * kBarRadius, half = kRight * (length / 2 + 0.3f);
@@ -62,8 +69,7 @@ SceneObject& AddSwingBar(SceneObject& parent, Vec3 left, Vec3 right, float floor
     AddBlock(parent, "Post", WithY(top, (top.y + floor) / 2), {0.16f, top.y - floor, 0.16f}, palette::kSteel,
              palette::kClimbable, bar.localRotation());
   }
-  for (const Ref<ClimbPoint>& point : bar.GetAllInChildren<ClimbPoint>())
-    point->useManualOptions = true;  // No top to stand on.
+  AllowClimbingUp(bar, false);
   return bar;
 }
 

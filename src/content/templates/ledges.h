@@ -11,10 +11,14 @@ namespace content {
 
 constexpr float kLedgeDepth = 0.12f;  // From the wall to the grip.
 constexpr float kGripSpacing = 0.6f;
+constexpr Vec3 kSwingBarStep{0, -0.35f, 2.3f};  // From one bar to the next. A level swing reaches only 2 m.
 
 // A lip on a wall, whose top meets the wall from `left` to `right` as a climber sees them. Along a roof's
 // edge it can be climbed up from and down to. At an outside corner, run one of the two kLedgeDepth past it.
 SceneObject& AddLedge(SceneObject& parent, Vec3 left, Vec3 right);
+
+// Overrules the climber's probe for a top, which is misled by another edge less than 4 m straight above.
+void AllowClimbingUp(SceneObject& ledge, bool allowed = true);
 
 // A bar to swing from either way, whose top runs from `left` to `right`, on posts that go down to `floor`.
 SceneObject& AddSwingBar(SceneObject& parent, Vec3 left, Vec3 right, float floor);

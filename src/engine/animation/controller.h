@@ -57,6 +57,7 @@ struct AnimatorState {
   std::vector<Transition> transitions;  // The first that holds is taken.
   std::string mirrorParameter;          // A bool that swaps left and right.
   float speed = 1;
+  bool ownsRoot = false;  // While it fades in, the states that it covers no longer move the root.
 };
 
 // A state machine as data, shared by every animator that plays it.

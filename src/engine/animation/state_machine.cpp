@@ -137,7 +137,7 @@ void StateMachineNode::Advance(float seconds, float weight, StepResult& result) 
     playing.at += seconds * playing.state->speed / blend.length();
     playing.age += seconds;
     // Halfway through the step, so that a step back undoes exactly what the step forward does.
-    const float opacity = playing.Opacity(seconds / 2);
+    const float opacity = playing.state->ownsRoot ? 1 : playing.Opacity(seconds / 2);
     result.AddRootMotion(blend.RootMotion(from, playing.at), weight * opacity);
     weight *= 1 - opacity;
     if (const AnimationClip* clip = blend.heaviest()) result.AddEvents(*clip, playing.heardUntil, playing.at);

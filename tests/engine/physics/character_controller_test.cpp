@@ -77,6 +77,13 @@ TEST_P(Walking, StopsUnderCeilingsAndLeavesOverlaps) {
   EXPECT_TRUE(Near(Walk(kZero, 0.1f), {19.23f, 0, 0}, 0.01f));
 }
 
+TEST_P(Walking, RisesOutOfASlabThatPushesItIntoAWall) {
+  AddBox({20, 2, 0}, {1, 4, 4});
+  AddBox({18.5f, 0.9f, 0}, {2, 0.3f, 4});
+  StandAt(19.3f);
+  EXPECT_NEAR(Walk(kZero, 0.5f).y, 1.05f, 0.01f);
+}
+
 TEST_P(Walking, NeverPassesThroughAWall) {
   for (const float yaw : {0.0f, 150.0f, 210.0f}) AddBox(Yaw(yaw) * Vec3{0, 10, 2}, {40, 20, 0.01f}, Yaw(yaw));
   for (int i = 0; i < 12; ++i)

@@ -64,15 +64,22 @@ KeyPose Propped(Hang hang) {
   const KeyPose body = ElbowsBack(
       Palms(Stand().At({0, 1.15f, 0.12f}).Hips({0, 1.98f, 0.14f}).Pelvis(32).Spine(22).Head(-30), kPalmOnTop),
       0.4f);
-  const KeyPose lifting = body.Ankle(kR, {0.24f, 1.52f, 0.12f}, 10, 20).Knee(kR, {0.9f, 0.5f, 0.7f});
-  return hang == Hang::Free ? lifting.Leg(kL, 30, 25, 2, 35) : Brace(lifting, kL, {0, 0.62f, -0.1f});
+  const KeyPose lifting = body.Ankle(kR, {0.24f, 1.52f, 0.12f}, 10, 20).Knee(kR, {1, 0.3f, 0.3f});
+  return hang == Hang::Free ? lifting.Leg(kL, 30, 25, 2, 35) : Brace(lifting, kL, {0, 0.56f, -0.16f});
+}
+
+KeyPose Hooking() {
+  return Palms(Stand().At({0, 1.5f, 0.26f}).Hips({0, 2.2f, 0.14f}).Pelvis(48).Spine(22).Head(-40), kPalmOnTop)
+      .Ankle(kR, {0.3f, 2.02f, 0.24f}, 10, 25)
+      .Knee(kR, {0.8f, 0.8f, 0.6f})
+      .Leg(kL, 44, 25, 2, 35);
 }
 
 KeyPose Kneeling() {
   return Palms(Stand().At({0, 1.75f, 0.4f}).Hips({0, 2.33f, 0.22f}).Pelvis(58).Spine(22).Head(-48),
                kPalmOnTop)
       .Foot(kR, kFirstFoothold, 10, 7)
-      .Ankle(kL, {-0.12f, 1.72f, 0.1f}, 45);
+      .Ankle(kL, {-0.12f, 1.8f, -0.16f}, 60);
 }
 
 KeyPose Rising() {

@@ -34,6 +34,7 @@ KeyPose Swung(float forward, float right = 0);
 // The stages of getting over the edge, from the bottom.
 KeyPose PulledUp(Hang hang);
 KeyPose Propped(Hang hang);
+KeyPose Hooking();
 KeyPose Kneeling();
 KeyPose Rising();
 KeyPose OnTop();

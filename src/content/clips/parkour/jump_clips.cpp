@@ -74,7 +74,7 @@ ClipPtr RollClip() {
                {0.17f, diving.At({0, 0, 0.2f})},
                {0.3f, Tucked(120, 0.9f, 0.46f)},
                {0.41f, Tucked(205, 1.35f, 0.27f)},
-               {0.52f, Tucked(290, 1.78f, 0.3f)},
+               {0.52f, Tucked(290, 1.78f, 0.4f)},
                {0.67f, Crouch(0.95f).At({0, 0, 2.2f})},
                {0.84f, Crouch(0.4f).At({0, 0, 2.2f}).RootAt({0, 0, 2.24f})},
                {1, Stand().At({0, 0, 2.24f})}},

@@ -8,14 +8,15 @@ namespace {
 constexpr float kFace = 0.55f;  // Where the obstacle begins.
 constexpr float kHandSpread = 0.24f;
 
-KeyPose Gathering() { return Crouch(0.3f).Arms(45, 14, 60).Head(-22).At({0, 0, 0.05f}); }
+// Kept back, as the move may start with the body against the face.
+KeyPose Gathering() { return Crouch(0.3f).Spine(0).Arms(30, 14, 70).Head(-18).At(kBack * 0.08f); }
 
 }  // namespace
 
 ObstacleClip StepUpClip() {
   constexpr float kContact = 0.5f;
   constexpr Vec3 kFoothold{0.09f, kStepHeight, kFace + 0.2f};
-  const KeyPose lifting = Stride(kL).At({0, 0.08f, 0.14f}).Foot(kL, {-0.08f, 0, 0.1f}, 30).Leg(kR, 85, 100);
+  const KeyPose lifting = Stride(kL).At({0, 0.12f, 0.06f}).Foot(kL, {-0.08f, 0, 0.1f}, 30).Leg(kR, 105, 105);
   const KeyPose pushing = Stride(kR)
                               .At({0, kStepHeight, kFace})
                               .Hips({0, 1.2f, kFace - 0.08f})
@@ -34,14 +35,17 @@ ObstacleClip StepUpClip() {
 
 ObstacleClip VaultOverClip() {
   constexpr float kContact = 0.4f;
-  const KeyPose takeOff = Stride(kL).At({0, 0.04f, 0.06f}).Pelvis(18).Leg(kR, 65, 95).Arm(kL, 60, 10, 30);
+  const KeyPose takeOff =
+      Stride(kL).At({0, 0.08f, -0.04f}).Pelvis(18, 0, -12).Leg(kR, 45, 95, 30).Arm(kL, 60, 10, 30);
   const KeyPose planted = Palm(Stand().At({0, 0.25f, 0.3f}), kL, {-0.18f, kVaultHeight, kFace})
                               .Hips({0.1f, 1.25f, 0.28f})
                               .Pelvis(22, -10, -38)
                               .Spine(14, 0, -8)
                               .Head(-20, 0, 30)
                               .Ankle(kR, {0.62f, 1.2f, 0.46f}, 15)
-                              .Ankle(kL, {0.46f, 0.98f, 0.14f}, 35)
+                              .Ankle(kL, {0.5f, 1.14f, 0.06f}, 35)
+                              .Knee(kL, {0, 0.7f, 1})
+                              .Knee(kR, {0, 1, 1})
                               .Arm(kR, 20, 75, 35);
   const KeyPose crossing =
       Palm(planted.At({0, 0.35f, 0.8f}), kL, {-0.18f, kVaultHeight + 0.035f, kFace + 0.1f})
@@ -104,7 +108,8 @@ ObstacleClip ClimbBlockClip() {
                 {0.18f, Gathering()},
                 {kContact, planted},
                 {0.5f, Moved(Propped(Hang::Free), shift)},
-                {0.66f, Moved(Kneeling(), shift)},
+                {0.59f, Moved(Hooking(), shift)},
+                {0.68f, Moved(Kneeling(), shift)},
                 {0.82f, Moved(Rising(), shift)},
                 {1, Moved(OnTop(), shift)}},
                {.events = {{0.2f, "Leap"}, {kContact, "Touch"}}}),
@@ -122,19 +127,21 @@ ObstacleClip ClimbWallClip() {
                              .Head(-28)
                              .Hands({kHandSpread, kHeadHeight, kFace}, {0, 0.3f, 1}, {0, -1, 0.3f})
                              .Ankle(kR, {0.14f, 0.8f, kFace - 0.16f}, -60)
-                             .Knee(kR, {0.6f, 0.8f, 0.5f})
+                             .Knee(kR, {1, 0.6f, 0.2f})
                              .Leg(kL, 8, 25, 2, 45);
-  return {Bake("Climb Wall", 1.45f,
-               {{0, Stand()},
-                {0.17f, Gathering().Arms(75, 14, 60)},
-                {kContact, caught},
-                {0.46f, Moved(Braces(PulledUp(Hang::Braced), {0, 0.3f, -0.13f}).Shift(kBack * 0.04f), shift)},
-                {0.59f, Moved(Propped(Hang::Braced), shift)},
-                {0.72f, Moved(Kneeling(), shift)},
-                {0.85f, Moved(Rising(), shift)},
-                {1, Moved(OnTop(), shift)}},
-               {.events = {{0.19f, "Leap"}, {kContact, "Grab"}}}),
-          AvatarTarget::RightHand, kContact};
+  return {
+      Bake("Climb Wall", 1.45f,
+           {{0, Stand()},
+            {0.17f, Gathering().Arms(75, 14, 60)},
+            {kContact, caught},
+            {0.46f, Moved(Braces(PulledUp(Hang::Braced), {0, 0.16f, -0.14f}).Shift(kBack * 0.04f), shift)},
+            {0.59f, Moved(Propped(Hang::Braced), shift)},
+            {0.66f, Moved(Hooking(), shift)},
+            {0.73f, Moved(Kneeling(), shift)},
+            {0.85f, Moved(Rising(), shift)},
+            {1, Moved(OnTop(), shift)}},
+           {.events = {{0.19f, "Leap"}, {kContact, "Grab"}}}),
+      AvatarTarget::RightHand, kContact};
 }
 
 // The left ankle is matched to the wall at 0.3; the later steps keep a shoe's depth from it.
@@ -158,7 +165,7 @@ ClipPtr WallRunClip() {
   const KeyPose reaching = Airborne().Pelvis(0).Spine(0).Head(-30).Arms(152, 16, 20).Leg(kL, 22, 45);
   return Bake("Wall Run", 0.95f,
               {{0, Stride(kR)},
-               {0.14f, Stride(kR).At({0, 0.1f, 0.12f}).Leg(kL, 60, 95)},
+               {0.14f, Stride(kR).At({0, 0.12f, -0.02f}).Leg(kL, 50, 95)},
                {0.3f, step(kL, 0.5f, kWall)},
                {0.48f, step(kR, 1.0f, kWall - 0.14f)},
                {0.66f, step(kL, 1.38f, kWall - 0.14f)},

@@ -2,6 +2,8 @@
 
 #include "content/art/palette.h"
 #include "content/art/props.h"
+#include "content/scenes/yard/yard.h"
+#include "content/templates/footsteps.h"
 #include "content/templates/ledges.h"
 #include "content/templates/obstacles.h"
 #include "engine/render/renderer.h"
@@ -33,14 +35,17 @@ void AddRoof(SceneObject& lane, const Roof& roof, Color walls, Facade facade = F
 }
 
 void AddRampTo(SceneObject& lane, const Roof& roof) {
-  const float length = roof.height * 2.4f;
+  const float length = roof.height * 2;
   AddRamp(lane, "Ramp", {0, roof.height / 2, roof.from - length / 2}, {kLaneWidth, roof.height, length},
-          palette::kWood);
+          palette::kWood)
+      .Get<Renderer>()
+      ->SetMaterial(SurfaceMaterial(kWoodSurface));
 }
 
 // Every obstacle move in turn, ending high enough for a roll.
 void AddVaultLane(SceneObject& yard) {
   SceneObject& lane = AddLane(yard, "Vaults", kVaultLane, 44);
+  AddYardLabel(lane, {0, 3, 4}, "Vaults", "Press Space at anything orange");
   AddObstacle(lane, Obstacle::Step, {0, 0, 5}, kLaneWidth);
   AddObstacle(lane, Obstacle::Hurdle, {0, 0, 12}, kLaneWidth);
   AddObstacle(lane, Obstacle::Box, {0, 0, 17}, kLaneWidth);
@@ -48,19 +53,21 @@ void AddVaultLane(SceneObject& yard) {
   AddObstacle(lane, Obstacle::Wall, {0, HeightOf(Obstacle::Block), 27.5f}, kLaneWidth, 3.5f);
 }
 
-// Level gaps of 2, 3 and 4 m, two up, one down, a chimney, and a fall with no room to roll.
+// Level gaps of 2, 3 and 4 m, two up, one down, a parapet, and a fall with no room to roll.
 void AddRoofLane(SceneObject& yard) {
-  constexpr Roof kRoofs[] = {{9, 12, 2.5f},  {14, 18, 2.5f},       {21, 25, 2.5f},
-                             {29, 33, 2.5f}, {35.5f, 39, 3.3f},    {41.5f, 45, 4.1f},
-                             {48, 52, 3.4f}, {54.6f, 55.5f, 3.4f}, {57.5f, 61, 3.4f}};
+  constexpr Roof kRoofs[] = {{9, 12, 2.5f},  {14, 18, 2.5f},        {21, 25, 2.5f},
+                             {29, 33, 2.5f}, {35.5f, 39, 3.3f},     {41.5f, 45, 4.1f},
+                             {48, 52, 3.4f}, {54.8f, 55.18f, 3.4f}, {57.5f, 61, 3.4f}};
   SceneObject& lane = AddLane(yard, "Roofs", kRoofLane, 70);
+  AddYardLabel(lane, {0, 4.6f, 7}, "Rooftops", "Press Space at the edge");
   AddRampTo(lane, kRoofs[0]);
   for (size_t i = 0; i < std::size(kRoofs); ++i) AddRoof(lane, kRoofs[i], kWalls[i % std::size(kWalls)]);
-  AddObstacle(lane, Obstacle::Hurdle, {0, 0, 69}, kLaneWidth);
+  AddObstacle(lane, Obstacle::Hurdle, {0, 0, 67.8f}, kLaneWidth);
 }
 
 void AddWallRunLane(SceneObject& yard) {
   SceneObject& lane = AddLane(yard, "Wall Run", kWallRunLane, 12);
+  AddYardLabel(lane, {0, 3.2f, 5}, "Wall run", "Space runs up, Space again leaps off");
   AddRoof(lane, {9, 11, 5.5f}, palette::kBrick, Facade::Masonry);
   constexpr float kHeight = 3.7f;  // Too high to grab from the ground.
   AddLedge(lane, {0.8f, kHeight, 9}, {2, kHeight, 9});
@@ -70,6 +77,9 @@ void AddWallRunLane(SceneObject& yard) {
 void AddTower(SceneObject& yard) {
   constexpr float kFace = 9, kSide = 7, kRear = 13, kBalconyEnd = 17, kLow = 2.6f, kTop = 6;
   SceneObject& lane = AddLane(yard, "Tower", kTowerLane, 20, -3, 13);
+  AddYardLabel(lane, {1.5f, 3.6f, 3}, "Climbing tower", "Space grabs yellow, WASD moves, E lets go");
+  AddYardLabel(lane, {5, 4.6f, 8.4f}, "Far holds", "Hold a direction and Space");
+  AddYardLabel(lane, {3, 8.4f, 11}, "Climb down", "Press E at a yellow edge");
   AddHouse(lane, {-0.6f, 0, kFace}, {kSide, kTop, kRear}, kWalls[0], Facade::Masonry);
   const auto onFace = [&](float left, float right, float y) {
     AddLedge(lane, {left, y, kFace}, {right, y, kFace});
@@ -79,7 +89,8 @@ void AddTower(SceneObject& yard) {
   onFace(1.05f, 2.25f, 4.55f);
   onFace(0, 3, kTop);
   onFace(3.9f, kSide + kLedgeDepth, kLow);
-  AddLedge(lane, {kSide, kLow, kFace}, {kSide, kLow, kBalconyEnd});
+  AddLedge(lane, {kSide, kLow, kFace}, {kSide, kLow, kRear});
+  AllowClimbingUp(AddLedge(lane, {kSide, kLow, kRear}, {kSide, kLow, kBalconyEnd}));
   AddLedge(lane, {kSide, kTop, kRear}, {kSide, kTop, kBalconyEnd});
   for (const float y : {kLow, kTop})
     AddBlock(lane, "Balcony", {kSide - 1.5f, y - 0.15f, (kRear + kBalconyEnd) / 2},
@@ -88,13 +99,17 @@ void AddTower(SceneObject& yard) {
            palette::kPlaster);
 }
 
-// Three bars between two roofs, then a leap to a wall.
+// Three bars between two roofs, then a leap to a wall. Were it lower, that leap would prefer the ground.
 void AddSwingLane(SceneObject& yard) {
-  constexpr Roof kStart{9, 12, 2.5f}, kEnd{22, 26, 2.3f}, kWall{29.5f, 33, 4.4f};
+  constexpr Roof kStart{9, 12, 4.3f}, kEnd{20.6f, 26, 3.6f}, kWall{28.6f, 32, 5.4f};
   SceneObject& lane = AddLane(yard, "Swings", kSwingLane, 44);
+  AddYardLabel(lane, {0, 6.2f, 6}, "Swing bars", "Leap, and keep Space down");
   AddRampTo(lane, kStart);
   AddRoof(lane, kStart, kWalls[1]);
-  for (const float z : {14.8f, 17.5f, 20.2f}) AddSwingBar(lane, {-1.5f, 4.4f, z}, {1.5f, 4.4f, z}, 0);
+  for (int i = 0; i < 3; ++i) {
+    const Vec3 middle = Vec3{0, 6.3f, 14.8f} + kSwingBarStep * static_cast<float>(i);
+    AddSwingBar(lane, middle + kLeft * 1.5f, middle + kRight * 1.5f, 0);
+  }
   AddRoof(lane, kEnd, kWalls[2]);
   AddRoof(lane, kWall, kWalls[3], Facade::Masonry);
   AddLedge(lane, {-1.5f, kWall.height, kWall.from}, {1.5f, kWall.height, kWall.from});

@@ -19,8 +19,9 @@ void BuildYard() {
   AddLoop(yard, music::Yard(), 0.2f);
   yard.Add<Kelvo_ThirdPerson::Slowmotion>();
 
-  const Character player =
-      AddCharacter(kYardStart, 0, {.verticalJump = true, .quickStop = true, .footIk = true});
+  const Character player = AddCharacter(
+      kYardStart, 0,
+      {.verticalJump = true, .quickStop = true, .footIk = true, .wallRun = true, .springUpWalls = true});
   const Vec3 reach{kYardSize.x / 2 + 3, 50, kYardSize.y / 2 + 3};
   player.body.Add<Mirel_ParkourSystem::WorldBounds>(Bounds{kYardCenter + kUp * 45.0f, reach});
   player.camera.Get<Camera>()->layerCullDistances[kLabelLayer] = 26;

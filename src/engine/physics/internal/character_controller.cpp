@@ -10,6 +10,7 @@ constexpr int kMaxSlides = 4;
 constexpr int kMaxStrides = 64;
 constexpr float kTiny = 1e-5f;
 constexpr double kAllowedOverlap = 5e-4;  // Above the rounding of a position far from the origin.
+constexpr double kJammedOverlap = 0.01;
 
 struct Block {
   float distance;
@@ -32,15 +33,11 @@ class Walk {
 
   void LeaveOverlaps() {
     for (int i = 0; i < 2 * kMaxSlides; ++i) {
-      const Probe capsule = Capsule();
-      Separation deepest{.gap = -kAllowedOverlap};
-      VisitPieces(capsule.convex(), kZero, [&](const Convex& piece) {
-        if (const Separation apart = SeparateDeep(capsule.convex(), piece); apart.gap < deepest.gap)
-          deepest = apart;
-      });
+      const Separation deepest = DeepestOverlap();
       if (deepest.gap >= -kAllowedOverlap) return;
       position -= FromBullet(deepest.normal * deepest.gap);
     }
+    if (DeepestOverlap().gap < -kJammedOverlap) RiseClear();
   }
 
   // Short strides make a long frame take the same way as several short ones.
@@ -62,6 +59,26 @@ class Walk {
   Probe Capsule() const {
     const Vec3 middle = position + offset_, half = kUp * Length(shape_.extents);
     return Probe::Capsule(middle - half, middle + half, radius_);
+  }
+
+  Separation DeepestOverlap() const {
+    const Probe capsule = Capsule();
+    Separation deepest{.gap = -kAllowedOverlap};
+    VisitPieces(capsule.convex(), kZero, [&](const Convex& piece) {
+      if (const Separation apart = SeparateDeep(capsule.convex(), piece); apart.gap < deepest.gap)
+        deepest = apart;
+    });
+    return deepest;
+  }
+
+  // Two solids that push the capsule into each other, such as a wall and a slab, would hold it for ever.
+  void RiseClear() {
+    const Vec3 start = position;
+    for (int tenths = 1; tenths <= 25; ++tenths) {
+      position = start + kUp * (0.1f * tenths);
+      if (DeepestOverlap().gap >= -kJammedOverlap) return;
+    }
+    position = start;
   }
 
   float Bottom() const { return position.y + offset_.y - Length(shape_.extents) - radius_; }

@@ -16,8 +16,9 @@ void FootIK::OnCreate() {
   groundLayer |= LedgeLayerBit();
 }
 
+// In every state: an offset left over from the ground would hold a climber's hands off the ledge.
 void FootIK::OnFrame() {
-  if (IkEnabled && playerController->FocusedSystemState() == SystemState::Locomotion) root->SetLocalPosition(kZero);
+  if (IkEnabled) root->SetLocalPosition(kZero);
 }
 
 void FootIK::OnAnimatorIk(Animator&) {
@@ -52,7 +53,8 @@ void FootIK::FadeOut() {
 
 FootIK::Footing FootIK::Probe(Limb foot, ParameterId curve) const {
   const Vec3 ankle = animator->bone(EndBone(foot))->position();
-  const Hit ground = Physics::SphereCast(ankle + kUp * (footRayHeight / 2), 0.1f, kDown, footRayHeight + footOffset, groundLayer);
+  const Hit ground = Physics::SphereCast(ankle + kUp * (footRayHeight / 2), 0.1f, kDown,
+                                         footRayHeight + footOffset, groundLayer);
   const float sole = ankle.y - footOffset;
   const bool grounded = ground && ground.point.y > sole;
   return {foot, ground, ground ? ground.point.y : sole, grounded ? 1 : animator->GetFloat(curve)};

@@ -28,7 +28,8 @@ bool ParkourMoves::RefusesBackJump(float turn, Ref<ClimbPoint> climbPoint) {
 ParkourMoves::PushOff ParkourMoves::StartPushOff(float turn, bool combo) {
   const bool free = climbing().hangType() == HangType::freeHang;
   const float size = std::abs(turn);
-  animator->SetFloat(AnimatorParameters::jumpBackDirection, Sign(turn) * Clamp(size, 0.1f, free ? 2 : 1));
+  const float side = turn > 0 ? 1 : -1;  // Dead astern counts as left, as it does for the hand that holds on.
+  animator->SetFloat(AnimatorParameters::jumpBackDirection, side * Clamp(size, 0.1f, free ? 2 : 1));
   if (!free) {
     animator->CrossFade("predictiveJumpBack", 0.2f);
     return {0.5f};

@@ -1,0 +1,137 @@
+#include "course.h"
+
+namespace {
+
+constexpr float kFace = 0.6f, kHeight = 2.6f;
+
+// Hanging from the middle one of five points.
+struct Hanger : Course {
+  explicit Hanger(bool braced = true) {
+    AddFloor();
+    AddSolid({-6, braced ? 0 : kHeight - 0.3f, kFace}, {6, kHeight, kFace + 3});
+    ledge = AddLedge(root, {-1.5f, kHeight, kFace}, {1.5f, kHeight, kFace});
+    Start();
+    Move({Space});
+  }
+
+  ClimbPoint& Point(int index) { return *ledge->GetAllInChildren<ClimbPoint>()[index]; }
+
+  Ref<SceneObject> ledge;
+};
+
+float GripError(const Course& course, Bone hand, float spacing = 0) {
+  const float side = hand == Bone::RightHand ? 1 : -1;
+  return Distance(course.animator->bone(hand)->position(),
+                  course.hold() + Vec3{side * (0.22f + spacing), -0.08f, -0.05f});
+}
+
+TEST(Climbing, OwnsOnlyThePointItHoldsAndLeavesOthersTheirs) {
+  Hanger hanger;
+  ASSERT_TRUE(hanger.Point(2).hasOwner);
+  hanger.Point(1).hasOwner = true;
+  EXPECT_FALSE(hanger.Move({A}));
+  EXPECT_TRUE(hanger.Move({A, Space})) << "past the other climber";
+  EXPECT_TRUE(hanger.Point(0).hasOwner);
+  EXPECT_FALSE(hanger.Point(2).hasOwner);
+  hanger.Move({E});
+  EXPECT_FALSE(hanger.Point(0).hasOwner);
+}
+
+TEST(Climbing, ManualOptionsOverruleTheGeometry) {
+  Hanger hanger;
+  AllowClimbingUp(*hanger.ledge, false);
+  hanger.Point(3).handSpacing = 0.06f;
+  EXPECT_FALSE(hanger.Move({W}));
+  hanger.Move({D});
+  EXPECT_LT(GripError(hanger, Bone::LeftHand, 0.06f), 0.025f);
+  hanger.Point(3).useManualOptions = false;
+  hanger.Move({W});
+  EXPECT_NEAR(hanger.position().y, kHeight, 0.03f);
+}
+
+TEST(Climbing, FindsTheNextPointByBearingCornerAndFreeWay) {
+  const struct {
+    const char* what;
+    Vec3 way;
+    float yaw;
+    bool pillar, found;
+  } cases[] = {{"30 degrees off", {1, 0.58f, 0}, 0, false, true},
+               {"42 degrees off", {1, 0.9f, 0}, 0, false, false},
+               {"behind a pillar", {1.4f, 0, 0}, 0, true, false},
+               {"near, in a corner", {0.5f, 0, -0.6f}, 90, false, true},
+               {"far, in a corner", {0.9f, 0, -0.6f}, 90, false, false},
+               {"facing away", {0.5f, 0, -0.6f}, 110, false, false}};
+  for (const auto& [what, way, yaw, pillar, found] : cases) {
+    Hanger hanger;
+    hanger.Point(3).hasOwner = hanger.Point(4).hasOwner = true;
+    const Vec3 place = hanger.hold() + way;
+    ClimbPoint& next = hanger.ledge->AddChild("Next").Add<ClimbPoint>();
+    next.object().SetPose({place, Yaw(180 + yaw)});
+    if (pillar) hanger.AddSolid({0.6f, 0, 0.2f}, {0.8f, 4, kFace});
+    EXPECT_EQ(hanger.climbing->closestPoint({1, 0}), found ? Ref(next) : nullptr) << what;
+  }
+}
+
+TEST(Climbing, AFreeHangNeitherReachesFarUpNorJumpsForward) {
+  Hanger hanger(false);
+  ASSERT_EQ(hanger.climbing->hangType(), HangType::freeHang);
+  AllowClimbingUp(*hanger.ledge, false);
+  AddLedge(hanger.root, {-0.3f, kHeight + 0.8f, kFace}, {0.3f, kHeight + 0.8f, kFace});
+  EXPECT_FALSE(hanger.Move({W}));
+  EXPECT_FALSE(hanger.Move({W, Q}));
+  hanger.ledge->tag = "SwingableLedge";
+  hanger.parkour->StartRoutine(
+      hanger.parkour->DoPredictiveBackJump(JumpData{.rootPosition = {0, 0, 3}}, nullptr, 0, false));
+  EXPECT_TRUE(hanger.parkour->InAction);
+}
+
+TEST(Climbing, TheVeryFirstCatchPutsTheHandsOnTheirGrips) {
+  Course course;
+  course.AddWall(0.5f, 0);
+  course.Start(kUp * 1.0f);
+  course.Move({Space});
+  ASSERT_TRUE(course.parkour->IsHanging);
+  EXPECT_LT(GripError(course, Bone::LeftHand), 0.01f);
+  EXPECT_LT(GripError(course, Bone::RightHand), 0.01f);
+}
+
+TEST(Climbing, OneLongFrameDoesNotMissTheLedge) {
+  Course course;
+  course.AddSolid({-2, -9, -3}, {2, 0, 0.35f});
+  course.AddWall(2.5f, 2);
+  course.Start();
+  course.Hold({Space});
+  ASSERT_TRUE(course.Until([&] { return course.position().z > 1.1f; }));
+  course.Hold({});
+  course.world.Step(0.25f);
+  course.world.Run(1.5f);
+  ASSERT_TRUE(course.parkour->IsHanging);
+  EXPECT_LT(GripError(course, Bone::RightHand), 0.01f);
+}
+
+// The same key asks locomotion to jump down.
+TEST(Climbing, DroppingOnTheMoveEndsOnTheLedge) {
+  Course course;
+  course.AddWall(0, 0);
+  course.Start(kForward * 1.5f, 180);
+  course.Hold({W});
+  course.world.Run(1);
+  course.Hold({W, E});
+  course.world.Frames(4);
+  course.Move({});
+  ASSERT_TRUE(course.parkour->IsHanging);
+  EXPECT_LT(Angle(course.body->forward(), kForward), 1);
+  EXPECT_LT(GripError(course, Bone::RightHand), 0.01f);
+}
+
+TEST(Climbing, MadeUpPointsShareOneObject) {
+  Hanger hanger;
+  const Ref<ClimbPoint> first = hanger.climbing->ClosestVirPoint({1, 1});
+  ASSERT_TRUE(first);
+  EXPECT_NEAR(first->position().y, kHeight, 0.01f);
+  EXPECT_GT(first->position().x, 0.5f);
+  EXPECT_EQ(hanger.climbing->ClosestVirPoint({-1, 1}), first);
+  EXPECT_LT(first->position().x, -0.5f);
+}
+
+}  // namespace

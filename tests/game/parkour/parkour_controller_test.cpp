@@ -1,0 +1,141 @@
+#include "course.h"
+
+namespace {
+
+TEST(Parkour, EveryObstacleMoveEndsOnItsFeetAcrossItsRangeOfHeights) {
+  const struct {
+    const char* state;
+    float height, depth;
+  } cases[] = {{"StepUp", 0.35f, 3},       {"StepUp", 0.78f, 3},     {"VaultOver", 0.82f, 0.3f},
+               {"VaultOver", 1.22f, 0.3f}, {"VaultOn", 0.82f, 3},    {"VaultOn", 1.22f, 3},
+               {"ClimbBlock", 1.28f, 3},   {"ClimbBlock", 1.72f, 3}, {"ClimbWall", 1.78f, 3},
+               {"ClimbWall", 2.28f, 3}};
+  for (const float fps : {20, 144}) {
+    for (const float face : {0.26f, 0.68f}) {
+      for (const auto& [state, height, depth] : cases) {
+        SCOPED_TRACE(Format("{} m high, {} m away, {} fps", height, face, fps));
+        Course course(fps);
+        course.AddFloor();
+        course.AddSolid({-2, 0, face}, {2, height, face + depth});
+        course.Start();
+        course.Move({Space});
+        EXPECT_TRUE(course.states.contains(state));
+        EXPECT_NEAR(course.position().y, depth > 1 ? height : 0, 0.03f);
+        EXPECT_GT(course.position().z, face + (depth > 1 ? 0.25f : 0.8f));
+        EXPECT_TRUE(course.free());
+      }
+    }
+  }
+}
+
+TEST(Parkour, PrefersTheFirstRecordThatTheSpeedAllows) {
+  for (const float runUp : {0.5f, 6.0f}) {
+    Course course;
+    course.AddFloor();
+    course.AddSolid({-2, 0, runUp}, {2, 1, runUp + 3});
+    course.Start();
+    auto fast = std::make_shared<ParkourAction>(*course.parkour->parkourActions.front());
+    fast->maxHeight = 2;
+    fast->movementThreshold = 0.5f;
+    course.parkour->parkourActions.insert(course.parkour->parkourActions.begin(), fast);
+    course.parkour->enablePredictiveJump = false;
+    course.Move({W, Space});
+    EXPECT_TRUE(course.states.contains(runUp > 1 ? fast->animName : "VaultOn")) << runUp;
+  }
+}
+
+TEST(Parkour, ClearsGapsFromTheEdgeOnlyAtAnyRate) {
+  const struct {
+    float gap, rise, runUp;
+  } cases[] = {{2, 0, 5}, {4, 0, 0.35f}, {4, 0, 14}, {3, 1, 5}, {5, -1, 5}};
+  for (const auto& [fps, step] : {std::pair{20, 0.0334f}, {144, 0.0334f}, {30, 0.02f}}) {
+    for (const auto& [gap, rise, runUp] : cases) {
+      SCOPED_TRACE(Format("{} m across, {} m up, {} fps", gap, rise, fps));
+      Course course(fps);
+      Time::SetPhysicsStep(step);
+      course.AddSolid({-2, -9, -3}, {2, 0, runUp});
+      course.AddSolid({-2, -9, runUp + gap}, {2, rise, runUp + gap + 4});
+      course.Start();
+      course.Hold({W, Space});
+      course.Until([&] { return course.parkour->InAction; });
+      EXPECT_GT(course.position().z, runUp - 0.75f);
+      course.Move({});
+      EXPECT_NEAR(course.position().y, rise, 0.03f);
+      EXPECT_GT(course.position().z, runUp + gap - 0.2f);
+    }
+  }
+}
+
+TEST(Parkour, ALongFallShakesTheCameraAndRollsWhereThereIsRoom) {
+  for (const bool room : {true, false}) {
+    Course course;
+    course.AddSolid({-9, -1, -9}, {9, 0, room ? 20.0f : 7.5f});
+    course.AddSolid({-2, 0, -3}, {2, 4, 0.35f});
+    course.Start(kUp * 4.0f);
+    Vec2 shake;
+    course.body->Get<PlayerController>()->OnLand.Add([&](float amount, float seconds) {
+      shake = {amount, seconds};
+    });
+    course.Move({Space});
+    EXPECT_TRUE(course.states.contains(room ? "FallingToRoll" : "LandFromFall"));
+    EXPECT_NEAR(shake.x, 0.012f, 1e-3f);
+    EXPECT_EQ(shake.y, room ? 1.2f : 0.7f);
+    EXPECT_FALSE(course.animator->GetBool("isFalling"));
+  }
+}
+
+TEST(Parkour, AFlightEndsWhenControlIsTakenAway) {
+  for (const float farSide : {0.0f, 2.0f}) {  // A landing, then a ledge.
+    Course course;
+    course.AddSolid({-2, -9, -3}, {2, 0, 0.35f});
+    farSide > 0 ? void(course.AddWall(3.5f, farSide)) : course.AddSolid({-2, -9, 3.5f}, {2, 0, 8});
+    course.Start();
+    course.Hold({Space});
+    ASSERT_TRUE(course.Until([&] { return course.position().z > 2.7f; }));
+    course.Hold({});
+    course.body->Get<PlayerController>()->UnfocusAllSystem();
+    course.world.Frames(2);
+    EXPECT_FALSE(course.parkour->ControlledByParkour());
+    EXPECT_EQ(course.animator->speed, 1);
+  }
+}
+
+TEST(Parkour, CancellingAtAnyMomentLeavesACharacterThatWalks) {
+  for (float after = 0.1f; after < 3;
+       after += 0.15f) {  // Through a leap, its catch, the hang and the climb up.
+    SCOPED_TRACE(after);
+    Course course(30);
+    course.AddSolid({-2, -9, -9}, {2, 0, 0.35f});
+    const SceneObject& ledge = course.AddWall(3.5f, 2);
+    course.Start();
+    course.Hold({W, Space});
+    course.world.Run(after);
+    course.Hold({W});
+    course.parkour->CancelMoves();
+    course.body->SetPose({kBack * 8.0f});
+    course.world.Run(1);
+    EXPECT_NEAR(course.position().y, 0, 0.03f);
+    EXPECT_GT(course.position().z, -6);
+    EXPECT_TRUE(course.animator->IsInState("Locomotion"));
+    for (const auto& point : ledge.GetAllInChildren<ClimbPoint>()) EXPECT_FALSE(point->hasOwner);
+  }
+}
+
+TEST(Parkour, AJumpOffAWallTowardsANearLedgeDoesNotStrandTheCharacter) {
+  Course course;
+  course.AddFloor();
+  course.AddSolid({-3, 0, 0.5f}, {3, 9, 2});
+  course.AddSolid({-3, 0, -3}, {3, 9, -1.2f});
+  AddLedge(course.root, {1, 3, -1.2f}, {-1, 3, -1.2f});
+  course.Start();
+  course.Hold({Space});
+  ASSERT_TRUE(course.Until([&] { return course.position().y > 0.8f; }));
+  course.Hold({});
+  course.world.Frames();
+  course.Move({Space});
+  course.world.Run(1);
+  EXPECT_TRUE(course.free());
+  EXPECT_NEAR(course.position().y, 0, 0.03f);
+}
+
+}  // namespace
