@@ -22,7 +22,7 @@ class Bouncer {
   static Vec3 Chest(Guest guest) { return guest->animator->bone(Bone::Chest)->position(); }
   static Vec3 Face(Guest guest) { return guest->faceDiractionTrasnform->position(); }
 
-  void WatchTheFallen();  // From now on, fails when a limp body sinks into the ground.
+  void WatchTheFallen();  // From now on, it is a fault when a limp body sinks into the ground.
   void SkipIntro();
   void OpenCage();
   void LookAt(Vec3 point);

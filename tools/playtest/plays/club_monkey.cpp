@@ -30,8 +30,7 @@ void SeekMischief(MonkeyPlayer& monkey, Bouncer& door) {
     const auto guests = door.hub().crowdManager->aiCharacters;
     const Bouncer::Guest guest = door.inspected() || guests.empty() ? door.inspected() : monkey.random.Pick(guests);
     if (guest) door.GoTo(guest->position() + Vec3{0.6f, 0, -1});
-    if (guest) door.LookAt(door.Chest(guest) + kUp * monkey.random.Range(-0.6f, 0.45f));
-  } catch (const Failure&) {
+    if (guest) door.LookAt(door.Chest(guest) + kUp * monkey.random.Range(-0.6f, 0.45f)); } catch (const std::exception&) {
     monkey.play.ReleaseAll();
   }
   for (const KeyCode key : {C, G, F, H, C, V}) {
@@ -52,19 +51,27 @@ void CountMischief(Playtest& play) {
   });
 }
 
+// A guest who still wants a fight can open the fail panel on the way, so this takes a few tries.
+void StampWhoeverIsThere(Bouncer& door) {
+  for (int tries = 1;; ++tries) {
+    try {
+      for (int i = 0; i < 2; ++i) CloseOpenPanels(door.play);
+      if (FindObject("Key")) door.OpenCage();
+      door.Take("Let in");
+      if (door.inspected()) door.Stamp(door.Meet());
+      return; } catch (const std::exception&) {  // The guest may also have flown off meanwhile.
+      if (tries == 4) throw;
+    }
+  }
+}
+
 void ExpectTheQueueToGoOn(Bouncer& door) {
   Playtest& play = door.play;
-  for (int i = 0; i < 2; ++i) CloseOpenPanels(play);
-  door.GoTo({2, 0, 0});  // Out of reach of a guest who still wants a fight.
-  play.Wait(25);         // Rides and falls end.
-  CloseOpenPanels(play);
-  if (FindObject("Key")) door.OpenCage();
-  door.Take("Let in");
-  for (int i = 0; i < 2; ++i) {
+  for (int round = 0; round < 3; ++round) {
+    StampWhoeverIsThere(door);
     const double since = play.seconds();
     play.Until("a guest comes to be inspected", [&] { return static_cast<bool>(door.inspected()); }, 60);
     play.WorstFigure("longest_wait_for_guest_s", play.seconds() - since);
-    door.Stamp(door.Meet(1.75f));
   }
 }
 

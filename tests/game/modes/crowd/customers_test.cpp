@@ -106,6 +106,16 @@ TEST(Queue, AGuestWhoIsFlooredAgainAndAgainCallsOneSuccessor) {
   EXPECT_TRUE(club.Next());
 }
 
+TEST(Customer, KnockedOffAMissileStaysOnTheGround) {
+  Club club;
+  const Club::Guest guest = club.Next();
+  guest->MissileSit(0);
+  club.Run(3);
+  Club::Hit(guest, Bone::Spine, kBack * 100.0f, true);
+  EXPECT_FALSE(club.RunUntil([&] { return std::abs(guest->Hips->position().y - 0.7f) > 0.7f; }, 5));
+  EXPECT_FALSE(guest->m_missile);
+}
+
 TEST(Queue, NeverCallsBackAGuestWhoWasLetIn) {
   Club club;
   const Club::Guest guest = club.Next();

@@ -200,8 +200,10 @@ class AiCharacter : public Component, public AnimationEventListener {
   SceneObject& HidingSpot(InteractableHideType type) const;
   Routine LaunchMissile(Ref<SceneObject> rocket);
   void BlowUpMissile(SceneObject& rocket);
+  void FallOffMissile();
 
   BodyPose _standupFrontPose, _standupBackPose, _regdollPose, _puchAnimPose, _puchRegdollPose;
+  RoutineHandle ride_;
   float _elapsedBoneResetTime = 0;
   float _punchElapsedTime = 0;
 };

@@ -31,7 +31,7 @@ void AiCharacter::MissileSit(int missileIndex) {
   SceneObject& rocket = *m_missile->children().front();
   hub.playerBody().CameraLookAt(10, rocket);
   hub.crowdManager->StopVoiceOver();
-  StartRoutine(LaunchMissile(rocket));
+  ride_ = StartRoutine(LaunchMissile(rocket));
 }
 
 Routine AiCharacter::LaunchMissile(Ref<SceneObject> rocket) {
@@ -52,7 +52,7 @@ Routine AiCharacter::LaunchMissile(Ref<SceneObject> rocket) {
   co_await WaitSeconds(3);
   object().SetParent(nullptr);
   m_missile->Destroy();
-  SetLimp(true);  // A hit on the way may have ended in a get-up.
+  SetLimp(true);  // A flinch on the way may have ended on its feet.
   boneAllignmnet = false;
   navMeshAgent->isStopped = true;
   missileState = true;
@@ -71,6 +71,16 @@ void AiCharacter::BlowUpMissile(SceneObject& rocket) {
   rocket.children().front()->SetActive(false);  // The exhaust.
   hub.playerBody().CameraLookAt(2, Hips);
   GenerateBlastImpact();
+}
+
+// Or the launch would drag the fallen body along, and through the ground.
+void AiCharacter::FallOffMissile() {
+  if (!ride_.running()) return;
+  ride_.Stop();
+  SceneObject& rocket = *m_missile->children().front();
+  if (rocket.GetInChildren<MeshRenderer>()->enabled()) BlowUpMissile(rocket);
+  object().SetParent(nullptr);
+  m_missile->Destroy();
 }
 
 void AiCharacter::GenerateJetPack() {

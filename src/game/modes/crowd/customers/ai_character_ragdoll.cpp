@@ -109,6 +109,7 @@ void AiCharacter::AnimationEvent_OnPunch() {
 }
 
 void AiCharacter::OnHitToRegdoll(OnHit& /*onHitBone*/, Vec3 /*hitDiraction*/) {
+  FallOffMissile();
   detectCollision = true;
   SetLimp(true);
   LookatHeadWeight(0.5f);
