@@ -98,7 +98,7 @@ void AddSlopes(SceneObject& yard) {
 void AddTower(SceneObject& yard) {
   constexpr float kSide = 7, kRise = 3, kWalk = 2, kHeight = 4 * kRise, kOut = (kSide + kWalk) / 2,
                   kSlab = 0.3f;
-  SceneObject& tower = yard.AddChild("Tower", {-18, 0, 28});
+  SceneObject& tower = yard.AddChild("Diving tower", {-18, 0, 28});
   MeshBuilder trim;
   for (int floor = 0; floor < 4; ++floor) {
     const Quat side = Yaw(90 * floor), tilt = side * Euler(0, 0, -std::atan(kRise / kSide) * kRadToDeg);

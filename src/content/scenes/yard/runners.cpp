@@ -5,6 +5,7 @@
 #include "content/scenes/yard/yard.h"
 #include "content/templates/runner.h"
 #include "engine/render/renderer.h"
+#include "content/scenes/yard/lane_links.h"
 
 namespace content {
 namespace {
@@ -71,7 +72,8 @@ void AddMeadow(SceneObject& yard, SceneObject& player) {
 }  // namespace
 
 void AddYardRunners(SceneObject& yard, SceneObject& player) {
-  AddRunnerGround(yard, {24, -1, -32}, {94, 9, -10});
+  AddRunnerGround(yard, {24, -1, -32}, {94, 9, 72});
+AddLaneLinks(yard);
   AddLappers(yard, AddRunnerCourse(yard));
   AddChaser(yard, player);
   AddMeadow(yard, player);

@@ -1,0 +1,264 @@
+#include "content/scenes/yard/parkour_stations.h"
+#include "content/scenes/yard/runner_course.h"
+#include "game/parkour_ai/ai_controller.h"
+#include "playtest/parkour_pilot.h"
+#include "playtest/yard_stations.h"
+
+namespace playtest {
+namespace {
+
+using enum KeyCode;
+using namespace content;
+using namespace Kelvo_ParkourAI;
+
+constexpr Vec3 kChasePad{27, 0, -14}, kSafePad{27, 0, -29}, kCallPad{15, 0, -16}, kMeetPad{7, 0, -16};
+
+// What one runner has been seen to do.
+struct Record {
+  bool hanging() const { return brain->Get<ParkourAI>()->IsHanging; }
+  bool busy() const { return brain->Get<ParkourAI>()->ControlledByParkour() || brain->isFalling; }
+  Ref<ClimbPoint> hold() const { return brain->Get<ClimbAI>()->currentPoint(); }
+  Vec3 position() const { return brain->position(); }
+
+  Ref<AIController> brain;
+  std::set<std::string> states;
+  Vec3 lastPlace;
+  float travelled = 0, stalled = 0;
+  bool shimmied = false;
+};
+
+class Watch {
+ public:
+  explicit Watch(ParkourPilot& pilot) : pilot(pilot), play(pilot.play) {
+    for (const Ref<AIController>& brain : FindAll<AIController>()) records_[brain->object().name] = {brain, {}, brain->position()};
+    play.eachFrame.push_back([this] {
+      for (auto& [name, record] : records_) Note(name, record);
+    });
+  }
+  ~Watch() { play.eachFrame.clear(); }
+
+  Record& operator[](const std::string& name) { return records_.at(name); }
+  void ExpectDid(const std::string& name, std::initializer_list<const char*> states) {
+    for (const char* state : states) play.Expect(records_.at(name).states.contains(state), "{} plays \"{}\"", name, state);
+  }
+
+  ParkourPilot& pilot;
+  Playtest& play;
+
+ private:
+  void Note(const std::string& name, Record& record) {
+    const Animator& animator = *record.brain->Get<Animator>();
+    record.states.emplace(animator.nextState().name);
+    record.shimmied |= record.brain->Get<ClimbAI>()->ikEnabled;
+    const float moved = Distance(record.position(), record.lastPlace);
+    if (moved > 0.3f) {
+      record.travelled += moved;
+      record.lastPlace = record.position();
+    }
+    record.stalled = moved > 0.3f || !WantsToMove(record) || IsBlocked(record) ? 0 : record.stalled + Time::delta();
+    play.WorstFigure("longest_stall_s", record.stalled);
+    play.Expect(record.stalled <= 5, "{} is not stuck at ({}, {}, {})", name, record.position().x, record.position().y, record.position().z);
+    if (!record.hold()) return;
+    play.Expect(record.hold()->hasOwner && record.hold() != pilot.climbing->currentPoint(), "{} has its point to itself", name);
+    for (const auto& [otherName, other] : records_) play.Expect(&other == &record || other.hold() != record.hold(), "{} and {} hold different points", name, otherName);
+  }
+
+  static bool WantsToMove(const Record& record) {
+    const NavMeshAgent& agent = *record.brain->Get<NavMeshAgent>();
+    return record.busy() || (record.brain->followType != FollowType::Stop && agent.remainingDistance() > agent.stoppingDistance + 0.1f);
+  }
+
+  // Somebody is within a climbing move of it.
+  bool IsBlocked(const Record& record) const {
+    const auto near = [&](Vec3 place) { return Distance(place, record.position()) < 2; };
+    return near(pilot.position()) || std::ranges::any_of(records_, [&](const auto& other) { return &other.second != &record && near(other.second.position()); });
+  }
+
+  std::map<std::string, Record> records_;
+};
+
+void VisitTheMeadow(Watch& watch) {
+  Pilot& pilot = watch.pilot;
+  Playtest& play = watch.play;
+  const Record &shy = watch["Shy"], &friendly = watch["Friend"], &wanderer = watch["Wanderer"], &shadow = watch["Shadow"];
+  play.Wait(6);
+  play.Expect(friendly.travelled < 1 && shy.travelled < 1, "the stopped runner stands, and so does the shy one with nobody near");
+  play.Expect(wanderer.travelled > 6, "the wanderer wanders");
+  play.Until("the shadow catches up with the wanderer", [&] { return Distance(shadow.position(), wanderer.position()) < 2; }, 15);
+
+  pilot.GoTo(kCallPad);
+  play.Until("the shy one backs off", [&] { return shy.travelled > 1 && Distance(shy.position(), pilot.position()) > 7; }, 3);
+  pilot.Look(friendly.position() - pilot.position());
+  play.Shot("meadow");
+  pilot.GoTo(kMeetPad);
+  const Vec3 meeting = friendly.brain->Get<NavMeshAgent>()->destination();
+  play.Expect(friendly.travelled > 2 && Distance(meeting, kMeetPad) < 1.5f, "the friend is on her way");
+  pilot.GoTo({20, 0, -13});
+  play.Until("the friend goes on to her last destination", [&] { return Distance(friendly.position(), meeting) < 1.3f; }, 15);
+}
+
+void WatchTheLappers(Watch& watch) {
+  Playtest& play = watch.play;
+  watch.pilot.GoVia({{30, 0, -9}, {47, 0, -15}});
+  watch.pilot.Look({1, 0, -1.6f});
+  const Record &first = watch["Lapper 1"], &second = watch["Lapper 2"];
+  const auto onFirstWall = [](const Record& record) { return record.hanging() && record.brain->currentWayPoint == 3; };
+  play.Until("the lappers climb one wall together", [&] { return onFirstWall(first) && onFirstWall(second); }, 70);
+  play.Shot("two on a wall");
+  for (const char* name : {"Lapper 1", "Lapper 2"}) {
+    play.Until("a lap ends", [&] { return watch[name].brain->isWaitingAtEnd; }, 70);
+    watch.ExpectDid(name, {"VaultOver", "VaultOn", "Predictive Jump", "Predictive JumpM", "IdleToBracedHang", "ClimbTree", "BracedHangClimb",
+                           "PredictiveToFreehang", "predictiveJumpBackFreeHang", "DropToHang", "JumpFromHang", "predictiveJumpBack"});
+    play.Expect(watch[name].shimmied, "{} shimmies", name);
+  }
+}
+
+// The player makes room at `spot` and looks back.
+void AwaitChaser(Watch& watch, Vec3 spot, const std::string& where) {
+  Pilot& pilot = watch.pilot;
+  const Record& chaser = watch["Chaser"];
+  pilot.GoTo(spot);
+  const auto caughtUp = [&] { return !chaser.busy() && Distance(chaser.position(), pilot.position()) < 2.2f && std::abs(chaser.position().y - pilot.position().y) < 0.2f; };
+  for (const double deadline = watch.play.seconds() + 25; !caughtUp(); watch.play.Frames()) {
+    watch.play.Expect(watch.play.seconds() < deadline, "the chaser gets to {}, but it is at ({}, {}, {})", where, chaser.position().x, chaser.position().y, chaser.position().z);
+    pilot.Steer(chaser.position() - pilot.position());
+  }
+  watch.play.Shot(where);
+  watch.play.Frames();
+}
+
+// The far left corner of what the player stands on.
+Vec3 FarCorner(const Pilot& pilot) {
+  const Bounds top = Physics::Raycast(pilot.position() + kUp, kDown, 2, LayerBit(0)).collider->bounds();
+  return {top.min().x + 0.6f, 0, top.max().z - 0.6f};
+}
+
+void AwaitChaserOnTop(Watch& watch, const std::string& where) {
+  watch.pilot.Stop();
+  const Vec3 back = watch.pilot.position();
+  AwaitChaser(watch, FarCorner(watch.pilot), where);
+  watch.pilot.GoTo(back);
+}
+
+void GoToLane(Pilot& pilot, Vec3 lane) { pilot.GoVia({{pilot.position().x, 0, -4}, lane + kBack * 4.0f, lane}); }
+
+void LeadOverTheVaults(Watch& watch) {
+  ParkourPilot& pilot = watch.pilot;
+  GoToLane(pilot, kVaultLane);
+  AwaitChaser(watch, kVaultLane, "the lanes");
+  pilot.Vault(kForward, "StepUp");
+  AwaitChaserOnTop(watch, "the step");
+  pilot.Vault(kForward, "VaultOver");
+  AwaitChaser(watch, kVaultLane + kForward * 15.5f, "the hurdle");
+  pilot.Vault(kForward, "VaultOn");
+  AwaitChaserOnTop(watch, "the box");
+  pilot.Vault(kForward, "ClimbBlock");
+  pilot.Vault(kForward, "ClimbWall");
+  AwaitChaserOnTop(watch, "the wall");
+  pilot.Leap(kForward, "FallingToRoll");
+  AwaitChaser(watch, kVaultLane + Vec3{4, 0, 42}, "the lawn");
+  watch.ExpectDid("Chaser", {"StepUp", "VaultOver", "VaultOn", "ClimbBlock", "ClimbWall"});
+}
+
+void LeadOverTheRoofs(Watch& watch) {
+  ParkourPilot& pilot = watch.pilot;
+  GoToLane(pilot, kRoofLane);
+  pilot.Pass(kRoofLane + kForward * 10.0f);
+  for (int roof = 2; roof <= 7; ++roof) {
+    pilot.Leap(kForward, "LandAndStepForward");
+    AwaitChaserOnTop(watch, Format("roof {}", roof));
+  }
+  pilot.Leap(kForward, "LandOnSpot");
+  pilot.Leap(kForward, "LandAndStepForward");
+  AwaitChaserOnTop(watch, "the last roof");
+  pilot.Leap(kForward, "LandFromFall");
+  AwaitChaser(watch, {kRoofLane.x + 5, 0, pilot.position().z}, "the end of the roofs");
+}
+
+void LeadUpTheTower(Watch& watch) {
+  ParkourPilot& pilot = watch.pilot;
+  Playtest& play = watch.play;
+  const Record& chaser = watch["Chaser"];
+  GoToLane(pilot, kTowerLane);
+  pilot.GoTo(kTowerLane + Vec3{0.9f, 0, 3});
+  pilot.Vault(kForward, "IdleToBracedHang");
+  pilot.Move({W}, "ClimbTree");
+  pilot.Move({W, D, Space}, "ClimbTree");
+  pilot.Begin({W, Space});
+  play.Until("the catch of the top ledge", [&] { return pilot.hanging() && pilot.hold().y > 5; }, 3);
+  pilot.Finish();
+  const auto hangsBeside = [&] { return chaser.hanging() && !chaser.brain->Get<ParkourAI>()->InAction && Distance(chaser.hold()->position(), pilot.hold()) < 1.6f; };
+  play.Until("the chaser climbs after the player", hangsBeside, 15);
+  const Vec3 waited = chaser.position();
+  for (int i = 0; i < 2; ++i) pilot.Move({D}, "ClimbTree");
+  play.Until("the chaser follows along the ledges", [&] { return hangsBeside() && Distance(chaser.position(), waited) > 0.5f; }, 8);
+  play.Shot("followed along a ledge");
+  pilot.Move({W}, "BracedHangClimb");
+  AwaitChaser(watch, kTowerLane + Vec3{4.5f, 0, 11.5f}, "the tower's top");
+  pilot.Leap(kRight, "FallingToRoll");
+  AwaitChaser(watch, kTowerLane + Vec3{14, 0, 4}, "the tower's foot");
+}
+
+void LeadOverTheSwings(Watch& watch) {
+  ParkourPilot& pilot = watch.pilot;
+  GoToLane(pilot, kSwingLane);
+  pilot.Pass(kSwingLane + kForward * 10.0f);
+  pilot.Swing(kForward);
+  AwaitChaserOnTop(watch, "the roof beyond the bars");
+  pilot.Leap(kForward, "PredictiveToBracedhang");
+  pilot.Move({W}, "BracedHangClimb");
+  AwaitChaserOnTop(watch, "the last wall");
+  pilot.Leap(kRight, "FallingToRoll");
+  pilot.Stop();
+}
+
+// Up the runners' own wall, and over their bar, which a chaser takes in one swing.
+void LeadOverTheCourse(Watch& watch) {
+  ParkourPilot& pilot = watch.pilot;
+  const auto at = [](float x, float z) { return kRunnerCourse.TransformPoint({x, 0, z}); };
+  const auto wayIsClear = [&] { return watch["Lapper 1"].brain->currentWayPoint == 7 || watch["Lapper 2"].brain->currentWayPoint == 7; };
+  pilot.GoVia({{pilot.position().x, 0, -8}, at(-6, 15), at(1.3f, 15.5f)});
+  watch.play.Until("the lappers have passed", wayIsClear, 60);
+  pilot.Vault(kRight, "IdleToBracedHang");
+  pilot.Move({W, Space}, "ClimbTree");
+  pilot.Move({W}, "BracedHangClimb");
+  pilot.GoTo(at(0, 21));
+  pilot.Leap(kRight, "LandAndStepForward");
+  pilot.Swing(kRight);
+  AwaitChaser(watch, at(-1.3f, 41), "the end of the course");
+  watch.ExpectDid("Chaser", {"Freehang Forward Jump"});
+  watch.play.Expect(!watch["Chaser"].hold(), "the chaser holds no point on a roof");
+  pilot.Leap(kBack, "FallingToRoll");
+}
+
+void StopTheChaser(Watch& watch) {
+  watch.pilot.GoVia({{watch.pilot.position().x, 0, -30}, kSafePad});
+  watch.play.Wait(1);
+  const Vec3 stopped = watch["Chaser"].position();
+  watch.pilot.GoTo({20, 0, -25});
+  watch.play.Expect(Distance(watch["Chaser"].position(), stopped) < 0.5f, "the chaser stays behind");
+}
+
+void PlayYardRunners(Playtest& play) {
+  play.Launch({.scene = "Yard"});
+  ParkourPilot pilot(play);
+  Watch watch(pilot);
+  VisitTheMeadow(watch);
+  WatchTheLappers(watch);
+  pilot.GoTo(kChasePad);
+  LeadOverTheVaults(watch);
+  LeadOverTheRoofs(watch);
+  LeadUpTheTower(watch);
+  LeadOverTheSwings(watch);
+  LeadOverTheCourse(watch);
+  StopTheChaser(watch);
+}
+
+void StartChased(Pilot& pilot) { pilot.GoVia({kChasePad, kRunnerCourse.TransformPoint({-4, 0, 15})}); }
+
+const Play kYardRunners("yard-runners", PlayYardRunners);
+const YardStation kChased("chased", StartChased);
+
+}  // namespace
+
+}  // namespace playtest
