@@ -30,7 +30,8 @@ struct Record {
 class Watch {
  public:
   explicit Watch(ParkourPilot& pilot) : pilot(pilot), play(pilot.play) {
-    for (const Ref<AIController>& brain : FindAll<AIController>()) records_[brain->object().name] = {brain, {}, brain->position()};
+    for (const Ref<AIController>& brain : FindAll<AIController>())
+      records_[brain->object().name] = {brain, {}, brain->position()};
     play.eachFrame.push_back([this] {
       for (auto& [name, record] : records_) Note(name, record);
     });
@@ -39,7 +40,8 @@ class Watch {
 
   Record& operator[](const std::string& name) { return records_.at(name); }
   void ExpectDid(const std::string& name, std::initializer_list<const char*> states) {
-    for (const char* state : states) play.Expect(records_.at(name).states.contains(state), "{} plays \"{}\"", name, state);
+    for (const char* state : states)
+      play.Expect(records_.at(name).states.contains(state), "{} plays \"{}\"", name, state);
   }
 
   ParkourPilot& pilot;
@@ -55,23 +57,31 @@ class Watch {
       record.travelled += moved;
       record.lastPlace = record.position();
     }
-    record.stalled = moved > 0.3f || !WantsToMove(record) || IsBlocked(record) ? 0 : record.stalled + Time::delta();
+    record.stalled =
+        moved > 0.3f || !WantsToMove(record) || IsBlocked(record) ? 0 : record.stalled + Time::delta();
     play.WorstFigure("longest_stall_s", record.stalled);
-    play.Expect(record.stalled <= 5, "{} is not stuck at ({}, {}, {})", name, record.position().x, record.position().y, record.position().z);
+    play.Expect(record.stalled <= 5, "{} is not stuck at ({}, {}, {})", name, record.position().x,
+                record.position().y, record.position().z);
     if (!record.hold()) return;
-    play.Expect(record.hold()->hasOwner && record.hold() != pilot.climbing->currentPoint(), "{} has its point to itself", name);
-    for (const auto& [otherName, other] : records_) play.Expect(&other == &record || other.hold() != record.hold(), "{} and {} hold different points", name, otherName);
+    play.Expect(record.hold()->hasOwner && record.hold() != pilot.climbing->currentPoint(),
+                "{} has its point to itself", name);
+    for (const auto& [otherName, other] : records_)
+      play.Expect(&other == &record || other.hold() != record.hold(), "{} and {} hold different points", name,
+                  otherName);
   }
 
   static bool WantsToMove(const Record& record) {
     const NavMeshAgent& agent = *record.brain->Get<NavMeshAgent>();
-    return record.busy() || (record.brain->followType != FollowType::Stop && agent.remainingDistance() > agent.stoppingDistance + 0.1f);
+    return record.busy() || (record.brain->followType != FollowType::Stop &&
+                             agent.remainingDistance() > agent.stoppingDistance + 0.1f);
   }
 
   // Somebody is within a climbing move of it.
   bool IsBlocked(const Record& record) const {
     const auto near = [&](Vec3 place) { return Distance(place, record.position()) < 2; };
-    return near(pilot.position()) || std::ranges::any_of(records_, [&](const auto& other) { return &other.second != &record && near(other.second.position()); });
+    return near(pilot.position()) || std::ranges::any_of(records_, [&](const auto& other) {
+             return &other.second != &record && near(other.second.position());
+           });
   }
 
   std::map<std::string, Record> records_;
@@ -80,21 +90,29 @@ class Watch {
 void VisitTheMeadow(Watch& watch) {
   Pilot& pilot = watch.pilot;
   Playtest& play = watch.play;
-  const Record &shy = watch["Shy"], &friendly = watch["Friend"], &wanderer = watch["Wanderer"], &shadow = watch["Shadow"];
+  const Record &shy = watch["Shy"], &friendly = watch["Friend"], &wanderer = watch["Wanderer"],
+               &shadow = watch["Shadow"];
   play.Wait(6);
-  play.Expect(friendly.travelled < 1 && shy.travelled < 1, "the stopped runner stands, and so does the shy one with nobody near");
+  play.Expect(friendly.travelled < 1 && shy.travelled < 1,
+              "the stopped runner stands, and so does the shy one with nobody near");
   play.Expect(wanderer.travelled > 6, "the wanderer wanders");
-  play.Until("the shadow catches up with the wanderer", [&] { return Distance(shadow.position(), wanderer.position()) < 2; }, 15);
+  play.Until(
+      "the shadow catches up with the wanderer",
+      [&] { return Distance(shadow.position(), wanderer.position()) < 2; }, 15);
 
   pilot.GoTo(kCallPad);
-  play.Until("the shy one backs off", [&] { return shy.travelled > 1 && Distance(shy.position(), pilot.position()) > 7; }, 3);
+  play.Until(
+      "the shy one backs off",
+      [&] { return shy.travelled > 1 && Distance(shy.position(), pilot.position()) > 7; }, 3);
   pilot.Look(friendly.position() - pilot.position());
   play.Shot("meadow");
   pilot.GoTo(kMeetPad);
   const Vec3 meeting = friendly.brain->Get<NavMeshAgent>()->destination();
   play.Expect(friendly.travelled > 2 && Distance(meeting, kMeetPad) < 1.5f, "the friend is on her way");
   pilot.GoTo({20, 0, -13});
-  play.Until("the friend goes on to her last destination", [&] { return Distance(friendly.position(), meeting) < 1.3f; }, 15);
+  play.Until(
+      "the friend goes on to her last destination",
+      [&] { return Distance(friendly.position(), meeting) < 1.3f; }, 15);
 }
 
 void WatchTheLappers(Watch& watch) {
@@ -102,13 +120,18 @@ void WatchTheLappers(Watch& watch) {
   watch.pilot.GoVia({{30, 0, -9}, {47, 0, -15}});
   watch.pilot.Look({1, 0, -1.6f});
   const Record &first = watch["Lapper 1"], &second = watch["Lapper 2"];
-  const auto onFirstWall = [](const Record& record) { return record.hanging() && record.brain->currentWayPoint == 3; };
-  play.Until("the lappers climb one wall together", [&] { return onFirstWall(first) && onFirstWall(second); }, 70);
+  const auto onFirstWall = [](const Record& record) {
+    return record.hanging() && record.brain->currentWayPoint == 3;
+  };
+  play.Until(
+      "the lappers climb one wall together", [&] { return onFirstWall(first) && onFirstWall(second); }, 70);
   play.Shot("two on a wall");
   for (const char* name : {"Lapper 1", "Lapper 2"}) {
-    play.Until("a lap ends", [&] { return watch[name].brain->isWaitingAtEnd; }, 70);
-    watch.ExpectDid(name, {"VaultOver", "VaultOn", "Predictive Jump", "Predictive JumpM", "IdleToBracedHang", "ClimbTree", "BracedHangClimb",
-                           "PredictiveToFreehang", "predictiveJumpBackFreeHang", "DropToHang", "JumpFromHang", "predictiveJumpBack"});
+    play.Until(
+        "a lap ends", [&] { return watch[name].brain->isWaitingAtEnd; }, 70);
+    watch.ExpectDid(name, {"VaultOver", "VaultOn", "Predictive Jump", "Predictive JumpM", "IdleToBracedHang",
+                           "ClimbTree", "BracedHangClimb", "PredictiveToFreehang",
+                           "predictiveJumpBackFreeHang", "DropToHang", "JumpFromHang", "predictiveJumpBack"});
     play.Expect(watch[name].shimmied, "{} shimmies", name);
   }
 }
@@ -118,29 +141,31 @@ void AwaitChaser(Watch& watch, Vec3 spot, const std::string& where) {
   Pilot& pilot = watch.pilot;
   const Record& chaser = watch["Chaser"];
   pilot.GoTo(spot);
-  const auto caughtUp = [&] { return !chaser.busy() && Distance(chaser.position(), pilot.position()) < 2.2f && std::abs(chaser.position().y - pilot.position().y) < 0.2f; };
+  const auto caughtUp = [&] {
+    return !chaser.busy() && Distance(chaser.position(), pilot.position()) < 2.2f &&
+           std::abs(chaser.position().y - pilot.position().y) < 0.2f;
+  };
   for (const double deadline = watch.play.seconds() + 25; !caughtUp(); watch.play.Frames()) {
-    watch.play.Expect(watch.play.seconds() < deadline, "the chaser gets to {}, but it is at ({}, {}, {})", where, chaser.position().x, chaser.position().y, chaser.position().z);
+    watch.play.Expect(watch.play.seconds() < deadline, "the chaser gets to {}, but it is at ({}, {}, {})",
+                      where, chaser.position().x, chaser.position().y, chaser.position().z);
     pilot.Steer(chaser.position() - pilot.position());
   }
   watch.play.Shot(where);
   watch.play.Frames();
 }
 
-// The far left corner of what the player stands on.
-Vec3 FarCorner(const Pilot& pilot) {
-  const Bounds top = Physics::Raycast(pilot.position() + kUp, kDown, 2, LayerBit(0)).collider->bounds();
-  return {top.min().x + 0.6f, 0, top.max().z - 0.6f};
-}
-
+// In the far corner of what the player stands on.
 void AwaitChaserOnTop(Watch& watch, const std::string& where) {
   watch.pilot.Stop();
-  const Vec3 back = watch.pilot.position();
-  AwaitChaser(watch, FarCorner(watch.pilot), where);
-  watch.pilot.GoTo(back);
+  const Bounds top =
+      Physics::SphereCast(watch.pilot.position() + kUp, 0.2f, kDown, 2, LayerBit(0)).collider->bounds();
+  AwaitChaser(watch, {top.min().x + 0.6f, 0, top.max().z - 0.6f}, where);
+  watch.pilot.GoTo(top.center);
 }
 
-void GoToLane(Pilot& pilot, Vec3 lane) { pilot.GoVia({{pilot.position().x, 0, -4}, lane + kBack * 4.0f, lane}); }
+void GoToLane(Pilot& pilot, Vec3 lane) {
+  pilot.GoVia({{pilot.position().x, 0, -4}, lane + kBack * 4.0f, lane});
+}
 
 void LeadOverTheVaults(Watch& watch) {
   ParkourPilot& pilot = watch.pilot;
@@ -175,6 +200,13 @@ void LeadOverTheRoofs(Watch& watch) {
   AwaitChaser(watch, {kRoofLane.x + 5, 0, pilot.position().z}, "the end of the roofs");
 }
 
+void JumpUpTo(ParkourPilot& pilot, float height) {
+  pilot.Begin({W, Space});
+  pilot.play.Until(
+      "the catch of the ledge above", [&] { return pilot.hanging() && pilot.hold().y > height - 0.1f; }, 3);
+  pilot.Finish();
+}
+
 void LeadUpTheTower(Watch& watch) {
   ParkourPilot& pilot = watch.pilot;
   Playtest& play = watch.play;
@@ -184,14 +216,17 @@ void LeadUpTheTower(Watch& watch) {
   pilot.Vault(kForward, "IdleToBracedHang");
   pilot.Move({W}, "ClimbTree");
   pilot.Move({W, D, Space}, "ClimbTree");
-  pilot.Begin({W, Space});
-  play.Until("the catch of the top ledge", [&] { return pilot.hanging() && pilot.hold().y > 5; }, 3);
-  pilot.Finish();
-  const auto hangsBeside = [&] { return chaser.hanging() && !chaser.brain->Get<ParkourAI>()->InAction && Distance(chaser.hold()->position(), pilot.hold()) < 1.6f; };
+  JumpUpTo(pilot, 6);
+  const auto hangsBeside = [&] {
+    return chaser.hanging() && !chaser.brain->Get<ParkourAI>()->InAction &&
+           Distance(chaser.hold()->position(), pilot.hold()) < 1.6f;
+  };
   play.Until("the chaser climbs after the player", hangsBeside, 15);
   const Vec3 waited = chaser.position();
   for (int i = 0; i < 2; ++i) pilot.Move({D}, "ClimbTree");
-  play.Until("the chaser follows along the ledges", [&] { return hangsBeside() && Distance(chaser.position(), waited) > 0.5f; }, 8);
+  play.Until(
+      "the chaser follows along the ledges",
+      [&] { return hangsBeside() && Distance(chaser.position(), waited) > 0.5f; }, 8);
   play.Shot("followed along a ledge");
   pilot.Move({W}, "BracedHangClimb");
   AwaitChaser(watch, kTowerLane + Vec3{4.5f, 0, 11.5f}, "the tower's top");
@@ -205,6 +240,8 @@ void LeadOverTheSwings(Watch& watch) {
   pilot.Pass(kSwingLane + kForward * 10.0f);
   pilot.Swing(kForward);
   AwaitChaserOnTop(watch, "the roof beyond the bars");
+  pilot.RunAlong(kForward, "the edge stops it", [&] { return pilot.locomotion->isOnLedge; });
+  pilot.Stop();
   pilot.Leap(kForward, "PredictiveToBracedhang");
   pilot.Move({W}, "BracedHangClimb");
   AwaitChaserOnTop(watch, "the last wall");
@@ -216,11 +253,14 @@ void LeadOverTheSwings(Watch& watch) {
 void LeadOverTheCourse(Watch& watch) {
   ParkourPilot& pilot = watch.pilot;
   const auto at = [](float x, float z) { return kRunnerCourse.TransformPoint({x, 0, z}); };
-  const auto wayIsClear = [&] { return watch["Lapper 1"].brain->currentWayPoint == 7 || watch["Lapper 2"].brain->currentWayPoint == 7; };
-  pilot.GoVia({{pilot.position().x, 0, -8}, at(-6, 15), at(1.3f, 15.5f)});
+  const auto wayIsClear = [&] {
+    return std::min(watch["Lapper 1"].brain->currentWayPoint, watch["Lapper 2"].brain->currentWayPoint) == 6;
+  };
+  pilot.GoVia({{pilot.position().x, 0, -8}, at(-6, 16.5f)});
   watch.play.Until("the lappers have passed", wayIsClear, 60);
+  pilot.GoTo(at(1.3f, 16.5f));
   pilot.Vault(kRight, "IdleToBracedHang");
-  pilot.Move({W, Space}, "ClimbTree");
+  JumpUpTo(pilot, 4);
   pilot.Move({W}, "BracedHangClimb");
   pilot.GoTo(at(0, 21));
   pilot.Leap(kRight, "LandAndStepForward");
