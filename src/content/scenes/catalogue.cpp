@@ -2,6 +2,7 @@
 
 #include "content/art/layers.h"
 #include "content/scenes/club_door/club_door.h"
+#include "content/scenes/escape_run/escape_run.h"
 #include "content/scenes/menu/menu.h"
 #include "content/scenes/yard/yard.h"
 #include "content/templates/outfits/wardrobe.h"
@@ -20,6 +21,7 @@ void RegisterContent() {
   Scenes::Register(0, "Splash", BuildSplash);
   Scenes::Register(1, "Yard", BuildYard);
   Scenes::Register(2, "Menu", BuildMenu);
+  Scenes::Register(3, "EscapeRun", BuildEscapeRun);
   Scenes::Register(4, "ClubDoor", BuildClubDoor);
 }
 

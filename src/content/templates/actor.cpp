@@ -46,10 +46,12 @@ ClipPtr ClipOf(Act act) {
 
 }  // namespace
 
+ControllerPtr ActController(Act act) { return MakeController({.states = {{"Act", ClipOf(act)}}}); }
+
 SceneObject& AddActor(SceneObject& parent, const Look& look, Act act, Vec3 position, float yaw) {
   SceneObject& actor = parent.AddChild("Actor", position, Yaw(yaw));
   AddFigure(actor, "Figure", look);
-  actor.Add<Animator>(MakeController({.states = {{"Act", ClipOf(act)}}}));
+  actor.Add<Animator>(ActController(act));
   return actor;
 }
 

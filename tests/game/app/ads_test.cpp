@@ -4,7 +4,7 @@
 
 #include "engine/device/prefs.h"
 #include "game/app/ads/ads_manager.h"
-#include "game/app/app_world.h"
+#include "game/app_world.h"
 #include "providers/local/local_direct_network.h"
 #include "providers/local/local_mediation_network.h"
 #include "providers/providers.h"

@@ -5,10 +5,10 @@
 #include "engine/device/prefs.h"
 #include "engine/device/screen.h"
 #include "game/app/ads/ads_manager.h"
-#include "game/app/app_world.h"
 #include "game/app/services/country_android.h"
 #include "game/app/services/nuvek_ad_ids.h"
 #include "game/app/services/nuvek_firebase_handler.h"
+#include "game/app_world.h"
 #include "providers/local/report_files.h"
 #include "providers/providers.h"
 

@@ -1,9 +1,9 @@
 #include "engine/device/prefs.h"
-#include "game/app/app_world.h"
 #include "game/app/shell/daily_reward_system.h"
 #include "game/app/shell/loading.h"
 #include "game/app/shell/main_menu_ui_manager.h"
 #include "game/app/shell/story_manager.h"
+#include "game/app_world.h"
 
 namespace {
 

@@ -59,6 +59,16 @@ void LocomotionController::OnEndSystem(SystemBase& systemBase) {
   preventLocomotion = false;
 }
 
+void LocomotionController::StandStill() {
+  if (!animator) return;  // It has not started.
+  StopAllRoutines();
+  preventLocomotion = useRootMotion = useRootmotionMovement = turnBack = false;
+  currentSpeed = kZero;
+  ySpeed = 0;
+  targetRotation = rotation();
+  animator->SetFloat(Params::moveAmount, 0);
+}
+
 void LocomotionController::ChangeMoveSpeed(float walk, float run, float sprint) {
   walkSpeed = walk;
   runSpeed = run;

@@ -49,6 +49,7 @@ class LocomotionController : public SystemBase,
   void EnableRootMotion() { prevValue = std::exchange(useRootMotion, true); }
   void DisableRootMotion() { prevValue = std::exchange(useRootMotion, false); }
   void HandleTurningAnimation(bool enable);
+  void StandStill();  // After a teleport: forgets its speed, its facing and any action under way.
   // Plays one state with movement frozen. `crossFadeTime` is a fraction of that state.
   Routine DoLocomotionAction(std::string anim, bool rootMovement = false,
                              std::function<void()> onComplete = {}, float crossFadeTime = 0.2f,
