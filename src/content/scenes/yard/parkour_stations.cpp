@@ -6,7 +6,9 @@
 #include "content/templates/footsteps.h"
 #include "content/templates/ledges.h"
 #include "content/templates/obstacles.h"
+#include "engine/physics/collider.h"
 #include "engine/render/renderer.h"
+#include "game/core/demo/no_hop_zone.h"
 
 namespace content {
 namespace {
@@ -26,7 +28,9 @@ SceneObject& AddLane(SceneObject& yard, const char* name, Vec3 start, float leng
       MeshBuilder()
           .Tiles(middle, {right - left, length + 4}, 2, palette::kSand, palette::kSand.Shaded(0.96f))
           .Build("Paving");
-  AddScenery(lane, "Paving", paving).Get<Renderer>()->castsShadows = false;
+  SceneObject& floor = AddScenery(lane, "Paving", paving, kZero, kIdentity, SurfaceMaterial(kSandSurface));
+  floor.Get<Renderer>()->castsShadows = false;
+  floor.Add<BoxCollider>(Vec3{right - left, 0.2f, length + 4}, middle + kDown * 0.1f);
   return lane;
 }
 
@@ -45,7 +49,7 @@ void AddRampTo(SceneObject& lane, const Roof& roof) {
 // Every obstacle move in turn, ending high enough for a roll.
 void AddVaultLane(SceneObject& yard) {
   SceneObject& lane = AddLane(yard, "Vaults", kVaultLane, 44);
-  AddYardLabel(lane, {0, 3, 4}, "Vaults", "Press Space at anything orange");
+  AddYardLabel(lane, {0, 3, 4}, "Vaults", "Hold Space and run at anything orange");
   AddObstacle(lane, Obstacle::Step, {0, 0, 5}, kLaneWidth);
   AddObstacle(lane, Obstacle::Hurdle, {0, 0, 12}, kLaneWidth);
   AddObstacle(lane, Obstacle::Box, {0, 0, 17}, kLaneWidth);
@@ -59,7 +63,7 @@ void AddRoofLane(SceneObject& yard) {
                              {29, 33, 2.5f}, {35.5f, 39, 3.3f},     {41.5f, 45, 4.1f},
                              {48, 52, 3.4f}, {54.8f, 55.18f, 3.4f}, {57.5f, 61, 3.4f}};
   SceneObject& lane = AddLane(yard, "Roofs", kRoofLane, 70);
-  AddYardLabel(lane, {0, 4.6f, 7}, "Rooftops", "Press Space at the edge");
+  AddYardLabel(lane, {0, 4.6f, 7}, "Rooftops", "Hold Space and run at the edge");
   AddRampTo(lane, kRoofs[0]);
   for (size_t i = 0; i < std::size(kRoofs); ++i) AddRoof(lane, kRoofs[i], kWalls[i % std::size(kWalls)]);
   AddObstacle(lane, Obstacle::Hurdle, {0, 0, 67.8f}, kLaneWidth);
@@ -78,7 +82,7 @@ void AddTower(SceneObject& yard) {
   constexpr float kFace = 9, kSide = 7, kRear = 13, kBalconyEnd = 17, kLow = 2.6f, kTop = 6;
   SceneObject& lane = AddLane(yard, "Tower", kTowerLane, 20, -3, 13);
   AddYardLabel(lane, {1.5f, 3.6f, 3}, "Climbing tower", "Space grabs yellow, WASD moves, E lets go");
-  AddYardLabel(lane, {5, 4.6f, 8.4f}, "Far holds", "Hold a direction and Space");
+  AddYardLabel(lane, {4.4f, 3.7f, 8.4f}, "Far holds", "Direction + Space");
   AddYardLabel(lane, {3, 8.4f, 11}, "Climb down", "Press E at a yellow edge");
   AddHouse(lane, {-0.6f, 0, kFace}, {kSide, kTop, kRear}, kWalls[0], Facade::Masonry);
   const auto onFace = [&](float left, float right, float y) {
@@ -123,6 +127,7 @@ void AddParkourStations(SceneObject& yard) {
   AddWallRunLane(yard);
   AddTower(yard);
   AddSwingLane(yard);
+  AddZone(yard, "Lanes", {56, 8, 35}, {58, 20, 74}).Add<Mirel_ParkourSystem::NoHopZone>();
 }
 
 }  // namespace content
