@@ -8,9 +8,9 @@ namespace engine {
 struct Atmosphere {
   Vec3 sunDirection{0.45f, -0.8f, 0.4f};  // The way its light travels.
   // A surface is lit by the ambient colour for its tilt, plus the sun's where that reaches it.
-  Color sunColor{0.46f, 0.40f, 0.28f};
-  Color ambientAbove{0.64f, 0.68f, 0.80f};
-  Color ambientBelow{0.52f, 0.48f, 0.52f};
+  Color sunColor{0.41f, 0.35f, 0.24f};
+  Color ambientAbove{0.69f, 0.73f, 0.84f};
+  Color ambientBelow{0.70f, 0.65f, 0.66f};
   Color skyTop = Rgb(0x3D8FE8);
   Color skyHorizon = Rgb(0xCFEBFA);  // Also the colour of the fog, and of all below the horizon.
   Color sunDisc = Rgb(0xFFF6D8);     // Its alpha fades it.
