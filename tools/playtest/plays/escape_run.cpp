@@ -112,6 +112,9 @@ void ChangeLooks(Escapee& escapee) {
   WalkInto(escapee, "Bolt", [&] { return looks->newplayer->activeSelf(); });
   escapee.RunSection();
 
+  WalkInto(escapee, "Raider", [&] { return looks->boyPlayer->activeSelf(); });
+  play.Expect(looks->boyHead->sharedMaterial() == looks->boysMaterials[1].head,
+              "the boy wears his second costume");
   play.Expect(Stand("Cowgirl")->infoPanel->activeSelf(), "the second stand is still locked");
   escapee.Stop();
   play.Until(

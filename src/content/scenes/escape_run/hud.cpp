@@ -36,6 +36,7 @@ void AddProgress(const EscapeRun& run) {
   run.manager.progressText =
       AddTitle(plate, Box::At(kTopRight, {-18, -8}, {90, 38}), "0%", 27, theme::kGold, kMiddleRight);
   run.manager.progressBar = AddGauge(plate, "Progress bar", Box::Centered({0, 0}, {398, 24}));
+  plate.FindChild("Track")->Get<Image>()->color = theme::kPlum;
   plate.Add<EveryFrame>([course = Ref(run.course), manager = Ref(run.manager), name, hint] {
     const Section& section =
         course->sections[std::clamp(manager->currentLevelIndex, 0, manager->totalLevels)];
@@ -76,7 +77,7 @@ void TakeOutOfPlay(const EscapeRun& run, SceneObject& panel) {
   const Ref<ParticleSystem> puff =
       run.player.body.AddChild("Puff", kUp * 0.6f)
           .Add<ParticleSystem>(ParticleSettings{
-              .life = {0.6f, 1.2f}, .speed = {2, 6}, .size = {0.25f, 0.6f}, .spread = 50, .gravity = 0.8f});
+              .life = {0.6f, 1.2f}, .speed = {2, 6}, .size = {0.08f, 0.22f}, .spread = 50, .gravity = 0.8f});
   panel.Add<OnSwitched>([body = Ref(run.player.body), camera = Ref(run.player.camera),
                          figures = run.player.body.FindChild("Root"), puff](bool out) {
     if (out) puff->Emit(50);

@@ -26,6 +26,13 @@ void DrawArrow(MeshBuilder& mesh, float z, Color color) {
   mesh.Quad(left, left + band, tip + band, tip, color).Quad(tip, tip + band, right + band, right, color);
 }
 
+// The end wall of a row of cells, with a barred window.
+void DrawGable(MeshBuilder& mesh, float width) {
+  mesh.Panel(kUp * 0.5f, {width, 1}, kRoof).Panel(kUp * 3.1f, {width, 0.4f}, kRoof);
+  mesh.Box(kUp * 2.05f, {1.5f, 1.1f, 0.04f}, kPaleStone).Box(kUp * 2.05f, {1.3f, 0.9f, 0.06f}, kLampLight);
+  for (const float x : {-0.36f, 0.0f, 0.36f}) mesh.Box({x, 2.05f, 0}, {0.07f, 0.9f, 0.14f}, kIron);
+}
+
 }  // namespace
 
 SceneObject& Track::Piece(const char* name) {
@@ -121,6 +128,7 @@ Track& Track::Cells(float length) {
     AddWall(piece, {far, -piece.position().y, 0}, {far + side * 0.4f, kHeight, length});
     AddBarrier(piece, "Cell fronts", {middle, 3, length / 2}, {kCellDepth, 6, length});
     mesh.At().Box({near + side * 0.15f, kHeight - 0.25f, length / 2}, {0.4f, 0.5f, length + 0.3f}, kRoof);
+    DrawGable(mesh.At({middle, 0, -0.21f}), kCellDepth);
     for (int cell = 0; cell * kCellWidth <= length; ++cell) {
       const float z = cell * kCellWidth;
       mesh.At().Box({middle, kHeight / 2 - 0.05f, z}, {kCellDepth, kHeight - 0.1f, 0.4f}, walls_);

@@ -64,6 +64,18 @@ void AddTrigger(SceneObject& zone, const Dummy& dummy, const GameMangr& looks) {
   costume.forceAvatarType = dummy.who == Who::Boy ? "Boy" : "Girl";
 }
 
+// A costume trigger goes by the stored avatar, which a character switch leaves as it was: the costume may
+// have gone on a body that is not shown.
+void ShowWearer(GameMangr& looks, const Dummy& dummy) {
+  if (dummy.who == Who::Boy && !looks.boyPlayer->activeSelf()) {
+    looks.ActivateBoy();
+    looks.ChangeCostume(dummy.costume);
+  } else if (dummy.who == Who::Girl && !looks.girlPlayer->activeSelf()) {
+    looks.ActivateGirl();
+    looks.ChangeCostumegirl(dummy.costume);
+  }
+}
+
 void AddDummy(SceneObject& stand, const Dummy& dummy, const EscapeRun& run) {
   MeshBuilder mesh;
   AddScenery(stand, "Plinth",
@@ -72,8 +84,10 @@ void AddDummy(SceneObject& stand, const Dummy& dummy, const EscapeRun& run) {
                  .Build());
   SceneObject& zone = AddZone(stand, dummy.name, kUp, {0.9f, 2, 0.9f});
   AddTrigger(zone, dummy, run.looks);
-  zone.Add<OnSwitched>([](bool on) {
-    if (!on) PlayClip(sounds::Whoosh());
+  zone.Add<OnSwitched>([looks = Ref(run.looks), dummy](bool on) {
+    if (on) return;
+    PlayClip(sounds::Whoosh());
+    if (dummy.costume >= 0) ShowWearer(*looks, dummy);
   });
   SceneObject& figure =
       AddActor(zone, LookOf(dummy), dummy.videos ? Act::Wave : Act::Guard, kDown * 0.94f, 180);
