@@ -69,6 +69,7 @@ void BuildEscapeRun() {
   LeaveTakeOffsUnguarded(run);
   AddCheckpoints(run);
   AddGuides(course);
+  AddPursuer(run);
   AddEscapeHud(run);
   AddWardrobe(run);
   AddEnding(run);

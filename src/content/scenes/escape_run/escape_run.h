@@ -26,6 +26,7 @@ void SettleCharacter(SceneObject& body, Kelvo_ThirdPerson::CameraController& cam
 
 void AddCheckpoints(const EscapeRun& run);
 void AddGuides(const Course& course);
+void AddPursuer(const EscapeRun& run);  // A guard who gives chase over two early sections, and does no harm.
 void AddWardrobe(const EscapeRun& run);
 void AddEscapeHud(const EscapeRun& run);
 void AddEnding(const EscapeRun& run);
