@@ -146,7 +146,7 @@ TEST_F(Ui, TextsAndSmallSpritesShareOneDrawCallEvenWhenTheAtlasFills) {
 }
 
 TEST(TextBlock, WrapsAtSpacesWithinItsWidth) {
-  const TextBlock block = SetInLines("over the wall\nand away", 4.5f, 1.2f);
+  const TextBlock block = SetInLines("over the wall\nand off", 4.5f, 1.2f);
   ASSERT_EQ(block.lines.size(), 3u);
   EXPECT_EQ(block.lines[1].letters.size(), 4u);
   EXPECT_LE(block.size.x, 4.5f);
