@@ -46,6 +46,7 @@ void AddSystems(SceneObject& body, const CharacterOptions& options) {
   locomotion.deceleration = 14;
   locomotion.balanceWalkDetectionType = BalanceWalkDetectionType::Both;
 
+  body.Add<AnimatorRootmotionController>();
   body.Add<ParkourInputManager>().SetOrder(kInputOrder);
   ParkourController& parkour = body.Add<ParkourController>();
   parkour.parkourActions = ObstacleActions();
