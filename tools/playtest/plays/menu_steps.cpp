@@ -63,6 +63,12 @@ void ChooseMode(Playtest& play, std::string_view mode) {
       "the menu is left", [] { return Scenes::currentName() != "Menu"; }, kPatience);
 }
 
+void GoHome(Playtest& play) {
+  play.Click("Home", kPatience);
+  play.Until(
+      "the start panel", [&] { return play.FindControl("Play").has_value(); }, 2 * kPatience);
+}
+
 std::vector<std::string> ReportedEvents(std::string_view file) {
   std::vector<std::string> events;
   std::istringstream lines(DataFolder::Read(file).value_or(""));

@@ -26,7 +26,8 @@ void Loading::FadeTo(int index) {
 
 Routine Loading::ImageChanges() {
   const int count = static_cast<int>(sprites.size());
-  while (count >= 2) {
+  if (count < 2) co_return;
+  for (;;) {
     co_await WaitSeconds(waitTime);
     FadeTo((currentIndex + Random().Range(1, count)) % count);
     co_await WaitSeconds(kFadeSeconds);

@@ -4,10 +4,9 @@
 
 namespace Kelvo_ThirdPerson {
 
-void MobileCameraInputController::OnPointerDown(const PointerEvent&) {
-  if (currentTouchId != kNoTouch) return;
-  const auto began = std::ranges::find(Input::touches(), TouchPhase::Began, &Touch::phase);
-  if (began != Input::touches().end()) currentTouchId = began->fingerId;
+// The finger that pressed here: another may have landed on the stick in the same frame.
+void MobileCameraInputController::OnPointerDown(const PointerEvent& event) {
+  if (currentTouchId == kNoTouch) currentTouchId = event.pointerId;
 }
 
 void MobileCameraInputController::OnFrame() {
