@@ -16,7 +16,7 @@ constexpr int kCustomerLayer = 11;   // Body parts.
 constexpr int kXRayLayer = 12;       // Seen only through the x-ray.
 constexpr int kLooseItemLayer = 13;  // The solid part of an item, which passes through people.
 constexpr int kLabelLayer = 16;      // Words in the world, which cameras drop at a distance.
-constexpr int kDetailLayer = 17;     // Small moving things, dropped somewhat farther off.
+constexpr int kDetailLayer = 17;     // Small things and wall paint, dropped somewhat farther off.
 constexpr int kHiddenItemLayer = 20;
 
 constexpr int kClimbableArea = 2;  // "Climbable", among the navigation areas.

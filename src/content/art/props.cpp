@@ -34,6 +34,13 @@ SceneObject& AddScenery(SceneObject& parent, std::string name, MeshPtr mesh, Vec
   return model;
 }
 
+SceneObject& AddUnshadowed(SceneObject& parent, std::string name, MeshPtr mesh, Vec3 position,
+                           Quat rotation) {
+  SceneObject& scenery = AddScenery(parent, std::move(name), std::move(mesh), position, rotation);
+  scenery.Get<Renderer>()->castsShadows = false;
+  return scenery;
+}
+
 SceneObject& AddBlock(SceneObject& parent, std::string name, Vec3 center, Vec3 size, Color sides, Color top,
                       Quat rotation) {
   const float bevel = std::min({0.035f, size.x / 5, size.y / 5, size.z / 5});

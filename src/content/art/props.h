@@ -16,7 +16,10 @@ MaterialPtr GlowingMaterial();  // Unlit: lamps, neon, clouds.
 // Something to look at that never moves.
 SceneObject& AddScenery(SceneObject& parent, std::string name, MeshPtr mesh, Vec3 position = kZero,
                         Quat rotation = kIdentity, MaterialPtr material = PaintedMaterial());
-// The same for something that moves, or comes and goes.
+// Scenery that casts no shadow: paint, small things and far ones.
+SceneObject& AddUnshadowed(SceneObject& parent, std::string name, MeshPtr mesh, Vec3 position = kZero,
+                           Quat rotation = kIdentity);
+// Like scenery, for something that moves, or comes and goes.
 SceneObject& AddModel(SceneObject& parent, std::string name, MeshPtr mesh, Vec3 position = kZero,
                       Quat rotation = kIdentity, MaterialPtr material = PaintedMaterial());
 // A solid box with cut edges. Its top takes a second colour.

@@ -1,5 +1,6 @@
 #include "content/templates/obstacles.h"
 
+#include "content/art/layers.h"
 #include "content/art/palette.h"
 #include "content/art/props.h"
 #include "content/clips/parkour/obstacle_clips.h"
@@ -15,14 +16,14 @@ constexpr Color kGlass = Rgb(0x7FB8E6);
 // Calls `paint` for each upright side of a box, with the builder at the side's bottom middle and looking at
 // it.
 template <class Paint>
-MeshPtr PaintSides(Vec3 size, const Paint& paint) {
+void PaintSides(SceneObject& box, Vec3 size, const Paint& paint) {
   MeshBuilder mesh;
   for (int side = 0; side < 4; ++side) {
     const Quat looking = Yaw(90 * side);
     const float width = side % 2 ? size.z : size.x, depth = side % 2 ? size.x : size.z;
     paint(mesh.At(looking * Vec3{0, -size.y / 2, -depth / 2 - kRelief}, looking), width);
   }
-  return mesh.Build("Paint");
+  AddUnshadowed(box, "Facade", mesh.Build("Paint")).SetLayer(kDetailLayer);
 }
 
 void PaintChevrons(MeshBuilder& mesh, float width, float height) {
@@ -72,8 +73,7 @@ SceneObject& AddObstacle(SceneObject& parent, Obstacle kind, Vec3 foot, float wi
   SceneObject& obstacle =
       AddBlock(parent, "Obstacle", foot + Yaw(yaw) * Vec3{0, size.y / 2, size.z / 2}, size,
                palette::kVaultable, Lerp(palette::kVaultable, palette::kPlaster, 0.3f), Yaw(yaw));
-  AddScenery(obstacle, "Chevrons",
-             PaintSides(size, [&](MeshBuilder& mesh, float side) { PaintChevrons(mesh, side, size.y); }));
+  PaintSides(obstacle, size, [&](MeshBuilder& mesh, float side) { PaintChevrons(mesh, side, size.y); });
   return obstacle;
 }
 
@@ -82,10 +82,10 @@ SceneObject& AddHouse(SceneObject& parent, Vec3 low, Vec3 high, Color walls, Fac
   SceneObject& house =
       AddBlock(parent, "House", (low + high) / 2.0f, size, walls, Lerp(walls, palette::kPlaster, 0.6f));
   RandomStream random(RoundToInt(size.x * 31 + size.y * 7));
-  AddScenery(house, "Facade", PaintSides(size, [&](MeshBuilder& mesh, float width) {
-               facade == Facade::Windows ? PaintWindows(mesh, width, size.y)
-                                         : PaintBricks(mesh, width, size.y, walls, random);
-             }));
+  PaintSides(house, size, [&](MeshBuilder& mesh, float width) {
+    facade == Facade::Windows ? PaintWindows(mesh, width, size.y)
+                              : PaintBricks(mesh, width, size.y, walls, random);
+  });
   return house;
 }
 

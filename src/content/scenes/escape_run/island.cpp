@@ -89,8 +89,10 @@ void AddAcidBasin(SceneObject& island, const Bounds& area, const MaterialPtr& ac
   for (const float side : {-1.0f, 1.0f}) {
     rim.Box({side * half.x, level - 0.2f, 0}, {1, 1.6f, 2 * half.z + 1}, kIron);
     rim.Box({0, level - 0.22f, side * half.z}, {2 * half.x - 1, 1.6f, 1}, kIron);
+    rim.Tiles({side * half.x, level + 0.63f, 0}, {1, 2 * half.z + 1}, 1.4f, palette::kDeadly, kWhite);
+    rim.Tiles({0, level + 0.61f, side * half.z}, {2 * half.x - 1, 1}, 1.4f, palette::kDeadly, kWhite);
   }
-  AddScenery(island, "Basin", rim.Build(), area.center);
+  AddUnshadowed(island, "Basin", rim.Build(), area.center);
 }
 
 void DrawChimneys(MeshBuilder& mesh, float height) {
@@ -118,6 +120,10 @@ void DrawLandmark(MeshBuilder& mesh, District district, float deckHeight, Random
   mesh.Faceted().Cone(kUp * height, kUp * (height + 2.4f), size.z * 0.5f, 0, kRoof, 4).Faceted(false);
 }
 
+Vec3 SpotIn(const Bounds& area, RandomStream& random) {
+  return area.center + area.extents * Vec3{random.Range(-1.0f, 1.0f), 0, random.Range(-1.0f, 1.0f)};
+}
+
 bool IsClear(const std::vector<Bounds>& taken, Vec3 spot) {
   return std::ranges::none_of(taken, [&](const Bounds& piece) {
     return Length(Flat(Max(Abs(spot - piece.center) - piece.extents, kZero))) < kBuildingClearance;
@@ -129,8 +135,7 @@ void AddLandmarks(SceneObject& island, const Section& section, const Bounds& are
                   RandomStream& random) {
   constexpr int kWanted = 8;
   for (int tries = 0, placed = 0; tries < 120 && placed < kWanted; ++tries) {
-    const Vec3 spot =
-        area.center + area.extents * Vec3{random.Range(-1.0f, 1.0f), 0, random.Range(-1.0f, 1.0f)};
+    const Vec3 spot = SpotIn(area, random);
     if (!IsClear(taken, spot)) continue;
     MeshBuilder mesh;
     mesh.Faceted()
@@ -138,10 +143,46 @@ void AddLandmarks(SceneObject& island, const Section& section, const Bounds& are
         .Cone(kUp * 0.7f, kUp * 1.3f, 7, 6.4f, palette::kGrass, 7)
         .Faceted(false);
     DrawLandmark(mesh.At(kUp * 1.3f), section.district, section.plaza->position().y, random);
-    AddScenery(island, "Landmark", mesh.Build(), spot, Yaw(90 * random.Range(0, 4)));
+    AddUnshadowed(island, "Landmark", mesh.Build(), spot, Yaw(90 * random.Range(0, 4)));
     taken.push_back({spot, Vec3(3)});
     ++placed;
   }
+}
+
+void AddBoat(SceneObject& island, const Bounds& area, std::vector<Bounds>& taken, RandomStream& random) {
+  for (int tries = 0; tries < 20; ++tries) {
+    const Vec3 spot = SpotIn(area, random);
+    if (!IsClear(taken, spot)) continue;
+    MeshBuilder boat;
+    boat.Prism({{-2.4f, 0.8f}, {3, 0.9f}, {1.8f, -0.2f}, {-2, -0.2f}}, 1.6f, kWhite)
+        .Beam(kZero, kUp * 6.4f, 0.14f, palette::kBark);
+    boat.Prism({{-2.4f, 1.4f}, {-0.15f, 6.2f}, {-0.15f, 1.4f}}, 0.05f, Rgb(0xFF6FAE));
+    boat.Prism({{0.15f, 1.3f}, {0.15f, 5.4f}, {2.7f, 1.3f}}, 0.05f, palette::kPlaster);
+    AddUnshadowed(island, "Boat", boat.Build(), spot, Euler(6, random.Range(0.0f, 360.0f), 0));
+    taken.push_back({spot, kZero});
+    return;
+  }
+}
+
+// A ring of gulls that wheels overhead.
+void AddGulls(SceneObject& sky) {
+  RandomStream random(2);
+  MeshBuilder flock;
+  for (int i = 0; i < 12; ++i) {
+    const Quat bearing = Yaw(i / 3 * 90 + random.Range(0.0f, 30.0f));
+    flock.At(bearing * Vec3{random.Range(34.0f, 46.0f), random.Range(20.0f, 28.0f), 0},
+             bearing * Euler(0, 180, 20));
+    flock.Ball(kZero, {0.16f, 0.14f, 0.55f}, kWhite, 5);
+    for (const float side : {-1.0f, 1.0f}) {
+      flock.Box({side * 0.4f, 0.14f, 0}, {0.8f, 0.04f, 0.4f}, kWhite, Euler(0, 0, side * 22));
+      flock.Box({side * 1.05f, 0.2f, -0.06f}, {0.64f, 0.04f, 0.26f}, palette::kSlate,
+                Euler(0, 0, side * -16));
+    }
+  }
+  SceneObject& gulls = AddModel(sky, "Gulls", flock.Build(), kZero, kIdentity, GlowingMaterial());
+  RotateObject& wheel = gulls.Add<RotateObject>();
+  wheel.rotationAxis = kUp;
+  wheel.speed = 7;
 }
 
 // The clouds keep their distance.
@@ -150,6 +191,7 @@ void AddWeather(SceneObject& island, bool night) {
   const Ref<SceneObject> sky = island.AddChild("Sky");
   AddClouds(*sky, kZero, 105, night ? Rgb(0x6E66B8) : kWhite);
   for (const auto& cloud : sky->GetAllInChildren<MeshRenderer>()) cloud->isStatic = false;
+  if (!night) AddGulls(*sky);
   sky->Add<EveryFrame>([sky] {
     if (const auto camera = Camera::Main()) sky->SetPosition(Flat(camera->position()));
   });
@@ -167,16 +209,22 @@ void AddIsland(Course& course, const std::vector<size_t>& firstPieces, bool nigh
   AddZone(island, "Death zone", whole.center + kUp * (kAcidLevel - 10), WithY(whole.extents * 2.0f, 20)).tag =
       "DeathZone";
 
-  const MaterialPtr acid = Liquid("Acid", kAcid.Shaded(0.88f), Rgb(0xE2FF8F), 1);
+  const MaterialPtr acid = Liquid("Acid", Rgb(0x9CF514), Rgb(0xF6FFB0), 1);
   std::vector<Bounds> taken = course.footprints;
+  const auto piecesOf = [&](size_t i) {
+    const size_t end = i + 1 < firstPieces.size() ? firstPieces[i + 1] : course.footprints.size();
+    return std::span(course.footprints).subspan(firstPieces[i], end - firstPieces[i]);
+  };
+  for (size_t i = 0; i < course.sections.size(); ++i) {
+    if (course.sections[i].district != District::Works) continue;
+    // Neighbouring basins overlap, so each lies at a level of its own.
+    AddAcidBasin(island, Around(piecesOf(i).subspan(1), 8), acid, kAcidLevel - 0.1f * (i % 2));
+    taken.push_back(Around(piecesOf(i).subspan(1), 6));
+  }
   RandomStream random(11);
   for (size_t i = 0; i < course.sections.size(); ++i) {
-    const size_t end = i + 1 < firstPieces.size() ? firstPieces[i + 1] : course.footprints.size();
-    const auto pieces = std::span(course.footprints).subspan(firstPieces[i], end - firstPieces[i]);
-    // Neighbouring basins overlap, so each lies at a level of its own.
-    if (course.sections[i].district == District::Works)
-      AddAcidBasin(island, Around(pieces.subspan(1), 8), acid, kAcidLevel - 0.1f * (i % 2));
-    AddLandmarks(island, course.sections[i], Around(pieces, 28), taken, random);
+    AddLandmarks(island, course.sections[i], Around(piecesOf(i), 28), taken, random);
+    AddBoat(island, Around(piecesOf(i), 42), taken, random);
   }
 }
 

@@ -16,9 +16,7 @@ using namespace prison;
 constexpr float kPaint = 0.008f;  // Above the floor.
 constexpr float kHelipadSize = 18;
 
-void AddPaint(SceneObject& piece, MeshBuilder& mesh) {
-  AddScenery(piece, "Paint", mesh.Build()).Get<Renderer>()->castsShadows = false;
-}
+void AddPaint(SceneObject& piece, MeshBuilder& mesh) { AddUnshadowed(piece, "Paint", mesh.Build()); }
 
 void DrawArrow(MeshBuilder& mesh, float z, Color color) {
   const Vec3 tip{0, 2 * kPaint, z}, band = kForward * 0.4f;

@@ -12,12 +12,6 @@ using namespace palette;
 
 constexpr Color kFestive[] = {Rgb(0xFF6FAE), kWhite, Rgb(0x6FC3F5), Rgb(0xB48CFF), Rgb(0xFFF0A0)};
 
-void AddUnshadowed(SceneObject& yard, std::string name, MeshPtr mesh, Vec3 position,
-                   Quat rotation = kIdentity) {
-  AddScenery(yard, std::move(name), std::move(mesh), position, rotation).Get<Renderer>()->castsShadows =
-      false;
-}
-
 void TwoSided(MeshBuilder& builder, Vec3 a, Vec3 b, Vec3 c, Color color) {
   builder.Triangle(a, b, c, color).Triangle(a, c, b, color);
 }
@@ -50,8 +44,7 @@ void AddFlowers(SceneObject& yard) {
                                              random.Range(-0.5f, 0.5f) * kYardSize.y};
     const Vec3 spot = Lerp(anywhere, Flat(kYardStart), attempt % 2 ? 0.55f : 0);
     if (std::ranges::any_of(taken, [&](const Bounds& box) { return box.Contains(spot); })) continue;
-    SceneObject& flowers = AddScenery(yard, "Flowers", FlowerPatch(random), spot);
-    flowers.Get<Renderer>()->castsShadows = false;
+    SceneObject& flowers = AddUnshadowed(yard, "Flowers", FlowerPatch(random), spot);
     flowers.SetLayer(kLabelLayer);  // Like the labels, they are drawn from nearby only.
   }
 }

@@ -43,7 +43,7 @@ void AddPlaza(SceneObject& yard) {
   AddPaving(yard, "Track", {21, 0, 10}, {4, 60}, kTrack);
   MeshBuilder lines;
   for (const float x : {19.2f, 21.0f, 22.8f}) lines.Tiles({x, 0.045f, 10}, {0.08f, 60}, 60, kWhite, kWhite);
-  AddScenery(yard, "Lanes", lines.Build("Lanes")).Get<Renderer>()->castsShadows = false;
+  AddUnshadowed(yard, "Lanes", lines.Build("Lanes"));
   AddYardLabel(yard, {21, 2.6f, 4}, "Running track", "Shift sprints, Tab walks");
 
   AddYardLabel(yard, {25, 2.6f, -4}, "Parkour lanes", "This way");

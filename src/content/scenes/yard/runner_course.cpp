@@ -73,7 +73,7 @@ Kelvo_ParkourAI::WayPointsNetwork& AddRunnerCourse(SceneObject& yard) {
   SceneObject& course = yard.AddChild("Runners' course", kRunnerCourse.position, kRunnerCourse.rotation);
   const MeshPtr paving =
       MeshBuilder().Tiles({1, 0.006f, 29}, {10, 62}, 2, kCinder, kCinder.Shaded(0.95f)).Build("Paving");
-  AddScenery(course, "Paving", paving).Get<Renderer>()->castsShadows = false;
+  AddUnshadowed(course, "Paving", paving);
   AddVaults(course);
   AddWayUp(course);
   AddRooftops(course);

@@ -1,11 +1,11 @@
 #include "content/art/figure/looks.h"
 #include "content/art/palette.h"
 #include "content/art/props.h"
+#include "content/scenes/yard/lane_links.h"
 #include "content/scenes/yard/runner_course.h"
 #include "content/scenes/yard/yard.h"
 #include "content/templates/runner.h"
 #include "engine/render/renderer.h"
-#include "content/scenes/yard/lane_links.h"
 
 namespace content {
 namespace {
@@ -17,7 +17,7 @@ void AddPad(SceneObject& yard, Vec3 at, Color color, AIController& runner, Follo
   MeshBuilder pad;
   pad.Cylinder(kZero, kUp * 0.02f, 1.1f, Lerp(color, kWhite, 0.6f), 20)
       .Ring(kUp * 0.02f, kUp, 1.1f, 0.06f, color, 20);
-  AddScenery(yard, "Pad", pad.Build("Pad"), at).Get<Renderer>()->castsShadows = false;
+  AddUnshadowed(yard, "Pad", pad.Build("Pad"), at);
   AddFollowSwitch(yard, at + kUp, {1.6f, 2, 1.6f}, runner, mode);
 }
 
@@ -73,7 +73,7 @@ void AddMeadow(SceneObject& yard, SceneObject& player) {
 
 void AddYardRunners(SceneObject& yard, SceneObject& player) {
   AddRunnerGround(yard, {24, -1, -32}, {94, 9, 72});
-AddLaneLinks(yard);
+  AddLaneLinks(yard);
   AddLappers(yard, AddRunnerCourse(yard));
   AddChaser(yard, player);
   AddMeadow(yard, player);
