@@ -61,7 +61,7 @@ SceneObject& AddCutscene(const EscapeRun& run) {
 
   const Ref<SceneObject> eye = cutscene.AddChild("Eye");
   eye->tag = "MainCamera";
-  eye->Add<Camera>().farClip = 140;
+  eye->Add<Camera>().farClip = 124;
   eye->Add<AudioListener>();
   eye->Add<EveryFrame>([eye, flight] { eye->LookAt(flight->position() + kUp * 1.5f); });
   AddFilmFrame(cutscene);

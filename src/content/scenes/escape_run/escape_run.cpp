@@ -22,10 +22,10 @@ namespace {
 constexpr int kManagerOrder = 100;  // It places the player as it is created, so the character comes first.
 
 void LimitView(Kelvo_ThirdPerson::CameraController& camera) {
-  camera.Get<Camera>()->farClip = 140;
+  camera.Get<Camera>()->farClip = 124;
   ManualCameraClipping& clipping = camera.object().Add<ManualCameraClipping>();
-  clipping.layerClipDistances[kDetailLayer] = {"Detail", 70};
-  clipping.layerClipDistances[kLabelLayer] = {"Label", 40};
+  clipping.layerClipDistances[kDetailLayer] = {"Detail", 60};
+  clipping.layerClipDistances[kLabelLayer] = {"Label", 34};
 }
 
 void AddPlayerExtras(const EscapeRun& run) {

@@ -24,7 +24,7 @@ constexpr float kBuildingClearance = 11;
 
 Atmosphere Sky(bool night) {
   if (!night)
-    return {.sunDirection = {0.35f, -0.8f, 0.5f}, .fogStart = 45, .fogEnd = 135, .shadowDistance = 28};
+    return {.sunDirection = {0.35f, -0.8f, 0.5f}, .fogStart = 45, .fogEnd = 120, .shadowDistance = 28};
   return {.sunDirection = {0.35f, -0.7f, 0.6f},
           .sunColor = {0.26f, 0.27f, 0.3f},
           .ambientAbove = {0.48f, 0.5f, 0.72f},
@@ -33,7 +33,7 @@ Atmosphere Sky(bool night) {
           .skyHorizon = Rgb(0x4A3F94),
           .sunDisc = Rgb(0xE6EEFF),
           .fogStart = 35,
-          .fogEnd = 135,
+          .fogEnd = 120,
           .shadowDistance = 28};
 }
 
@@ -133,7 +133,7 @@ bool IsClear(const std::vector<Bounds>& taken, Vec3 spot) {
 // Each on a rock of its own, clear of the course and of the others.
 void AddLandmarks(SceneObject& island, const Section& section, const Bounds& area, std::vector<Bounds>& taken,
                   RandomStream& random) {
-  constexpr int kWanted = 8;
+  constexpr int kWanted = 7;
   for (int tries = 0, placed = 0; tries < 120 && placed < kWanted; ++tries) {
     const Vec3 spot = SpotIn(area, random);
     if (!IsClear(taken, spot)) continue;
@@ -189,7 +189,7 @@ void AddGulls(SceneObject& sky) {
 void AddWeather(SceneObject& island, bool night) {
   island.Add<Environment>(Sky(night));
   const Ref<SceneObject> sky = island.AddChild("Sky");
-  AddClouds(*sky, kZero, 105, night ? Rgb(0x6E66B8) : kWhite);
+  AddClouds(*sky, kZero, 95, night ? Rgb(0x6E66B8) : kWhite);
   for (const auto& cloud : sky->GetAllInChildren<MeshRenderer>()) cloud->isStatic = false;
   if (!night) AddGulls(*sky);
   sky->Add<EveryFrame>([sky] {
