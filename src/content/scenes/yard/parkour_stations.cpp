@@ -8,7 +8,6 @@
 #include "content/templates/obstacles.h"
 #include "engine/physics/collider.h"
 #include "engine/render/renderer.h"
-#include "game/core/demo/no_hop_zone.h"
 
 namespace content {
 namespace {
@@ -127,7 +126,6 @@ void AddParkourStations(SceneObject& yard) {
   AddWallRunLane(yard);
   AddTower(yard);
   AddSwingLane(yard);
-  AddZone(yard, "Lanes", {56, 8, 35}, {58, 20, 74}).Add<Mirel_ParkourSystem::NoHopZone>();
 }
 
 }  // namespace content

@@ -6,6 +6,7 @@
 #include "content/scenes/yard/parkour_stations.h"
 #include "content/scenes/yard/runner_course.h"
 #include "content/templates/character.h"
+#include "game/core/demo/no_hop_zone.h"
 #include "game/core/demo/world_bounds.h"
 #include "game/core/util/slowmotion.h"
 
@@ -24,6 +25,7 @@ void BuildYard() {
       {.verticalJump = true, .quickStop = true, .footIk = true, .wallRun = true, .springUpWalls = true});
   const Vec3 reach{kYardSize.x / 2 + 3, 50, kYardSize.y / 2 + 3};
   player.body.Add<Mirel_ParkourSystem::WorldBounds>(Bounds{kYardCenter + kUp * 45.0f, reach});
+  player.body.Add<Mirel_ParkourSystem::NoHopZone>(kLanes);
   player.camera.Get<Camera>()->layerCullDistances[kLabelLayer] = 26;
   AddYardRunners(yard, player.body);
   AddYardDressing(yard);

@@ -1,22 +1,21 @@
 #pragma once
 
-#include "engine/physics/contact_listener.h"
 #include "game/core/locomotion/locomotion_controller.h"
 
 namespace Mirel_ParkourSystem {
 
-// A trigger that switches off the jump on the spot for a character who has it elsewhere. Among gaps, a jump
-// key pressed a step early would hop over the edge instead of waiting for the leap.
-class NoHopZone : public Component, public ContactListener {
+// Switches its character's jump on the spot off inside `area`, and on outside. Among gaps, a jump key pressed
+// a step early would hop over the edge instead of waiting for the leap. It is no trigger, because a climb
+// point inside a trigger has no room for a runner.
+class NoHopZone : public Component {
  public:
-  void OnTriggerEnter(Collider& other) override { Allow(other, false); }
-  void OnTriggerExit(Collider& other) override { Allow(other, true); }
+  explicit NoHopZone(Bounds area) : area(area) {}
 
- private:
-  static void Allow(const Collider& body, bool allowed) {
-    if (const auto locomotion = body.Get<Kelvo_ThirdPerson::LocomotionController>())
-      locomotion->verticalJump = allowed;
+  void OnFrame() override {
+    Get<Kelvo_ThirdPerson::LocomotionController>()->verticalJump = !area.Contains(position());
   }
+
+  Bounds area;
 };
 
 }  // namespace Mirel_ParkourSystem
