@@ -36,11 +36,15 @@ SceneObject& AddCelebration(SceneObject& plaza) {
                                              .playsOnEnable = true,
                                              .life = {1, 1.8f},
                                              .speed = {5, 9},
-                                             .size = {0.12f, 0.22f},
+                                             .size = {0.07f, 0.12f},
+                                             .spin = {-400, 400},
+                                             .endSize = 0.2f,
                                              .spread = 35,
                                              .gravity = 0.7f,
                                              .drag = 0.6f,
-                                             .tints = {theme::kGold, theme::kRose, theme::kSky, theme::kGo}});
+                                             .endColor = kWhite,
+                                             .tints = {theme::kGold, theme::kRose, theme::kSky, theme::kGo}},
+                            Material::Unlit("Confetti"));
   AddSoundOnEnable(burst, sounds::Chime(), 0.7f);
   return burst;
 }
