@@ -2,6 +2,8 @@
 
 #include <unistd.h>
 
+#include <algorithm>
+#include <climits>
 #include <cstdio>
 #include <nlohmann/json.hpp>
 
@@ -98,6 +100,11 @@ std::string GetString(std::string_view key, std::string_view fallback) {
 }
 
 void SetInt(std::string_view key, int value) { Set(key, value); }
+
+void AddToInt(std::string_view key, int amount) {
+  SetInt(key, static_cast<int>(std::clamp<int64_t>(int64_t{GetInt(key)} + amount, INT_MIN, INT_MAX)));
+}
+
 void SetFloat(std::string_view key, float value) { Set(key, value); }
 void SetString(std::string_view key, std::string_view value) { Set(key, value); }
 

@@ -13,6 +13,7 @@ float GetFloat(std::string_view key, float fallback = 0);
 std::string GetString(std::string_view key, std::string_view fallback = {});
 
 void SetInt(std::string_view key, int value);
+void AddToInt(std::string_view key, int amount);  // Stops at the ends of the range.
 void SetFloat(std::string_view key, float value);
 void SetString(std::string_view key, std::string_view value);
 

@@ -8,13 +8,6 @@ namespace {
 
 std::string TintProperty(size_t index) { return Format("_Color_{}", index + 1); }
 
-bool HasRole(const MaterialPtr& material, std::string_view role) {
-  if (!material) return false;
-  std::string_view name = material->name;
-  if (name.ends_with(kInstanceSuffix)) name.remove_suffix(kInstanceSuffix.size());
-  return SecondPart(name) == role;
-}
-
 }  // namespace
 
 std::string_view SecondPart(std::string_view name, char separator) {
@@ -22,6 +15,13 @@ std::string_view SecondPart(std::string_view name, char separator) {
   if (first == std::string_view::npos) return {};
   name.remove_prefix(first + 1);
   return name.substr(0, name.find(separator));
+}
+
+bool HasRole(const MaterialPtr& material, std::string_view role) {
+  if (!material) return false;
+  std::string_view name = material->name;
+  if (name.ends_with(kInstanceSuffix)) name.remove_suffix(kInstanceSuffix.size());
+  return SecondPart(name) == role;
 }
 
 bool IsTintMaterial(const MaterialPtr& material) { return HasRole(material, "Outfit"); }

@@ -10,6 +10,7 @@
 namespace Pellam::ModularCharacters {
 
 std::string_view SecondPart(std::string_view name, char separator = '_');  // Empty when there is none.
+bool HasRole(const MaterialPtr& material, std::string_view role);  // A renderer's own copy keeps its role.
 bool IsTintMaterial(const MaterialPtr& material);
 bool IsSkinMaterial(const MaterialPtr& material);
 std::string TemplatePath(std::string_view name);  // Of a template or a copy: "A_B_C" lies at "B/A_B_C".

@@ -71,4 +71,6 @@ class AdStage : public engine::System {
   int lastViewId_ = 0;
 };
 
+inline AdStage& Stage() { return engine::Shared<AdStage>(); }
+
 }  // namespace providers

@@ -7,8 +7,6 @@ namespace {
 
 constexpr char kNothingToServe[] = "nothing to serve";
 
-AdStage& Stage() { return engine::Shared<AdStage>(); }
-
 DirectReport ReportOf(AdEvent event) {
   if (event == AdEvent::Paid)
     return {"", PaidValue{LocalDirectNetwork::kRevenueMicros, "USD"}, "Local direct"};

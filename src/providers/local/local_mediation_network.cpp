@@ -1,11 +1,6 @@
 #include "providers/local/local_mediation_network.h"
 
 namespace providers {
-namespace {
-
-AdStage& Stage() { return engine::Shared<AdStage>(); }
-
-}  // namespace
 
 void LocalMediationNetwork::Initialize(std::function<void()> whenReady) {
   Stage().After(AdStage::kStartSeconds, std::move(whenReady));

@@ -3,6 +3,8 @@
 #include <thread>
 
 #include "engine/device/prefs.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/ui_rect.h"
 #include "game/app/ads/ads_manager.h"
 #include "game/app_world.h"
 #include "providers/local/local_direct_network.h"
@@ -172,6 +174,52 @@ TEST(AdsManager, MultipliesRevenueOnlyByAFiniteNumber) {
     EXPECT_THAT(*DataFolder::Read("analytics.jsonl"), HasSubstr(Format(R"("value":{},)", revenue)))
         << multiplier;
   }
+}
+
+TEST(AdsManager, BannersAndTheRectangleAreHiddenMovedAndMadeAnew) {
+  AppWorld world;
+  world.StartServices(kNoAppOpen);
+  Ads().HideSmallBanner2();
+  EXPECT_TRUE(world.stage().ShowsView("test-banner-1") && !world.stage().ShowsView("test-banner-2"));
+  Ads().ResetBanner2Pos(3);
+  world.Run(0.5f);
+  EXPECT_EQ(world.CountLogged("requested: test-banner-2"), 2);
+  EXPECT_TRUE(world.stage().ShowsView("test-banner-2"));
+
+  Ads().ResetMediumBannerPos(static_cast<int>(providers::AdPosition::TopRight));
+  EXPECT_EQ(FindObject("Rectangle ad")->Get<UiRect>()->pivot, kTopRight);
+  Ads().ShowAdmobSmallBanner();
+  EXPECT_FALSE(Ads().IsBannerAdAvailable()) << "no fallback beside a banner that has loaded";
+}
+
+TEST(AdsManager, AFallbackBannerIsLoadedOnDemandAndShownWhereItWasPut) {
+  AppWorld world;
+  world.stage().failingLoads = {"test-banner-2", "direct-banner-2"};
+  world.StartServices(kNoAppOpen);
+  world.Run(0.5f);
+  EXPECT_EQ(world.CountLogged("smallBanner2:NoInventory"), 1);
+  world.stage().failingLoads.erase("direct-banner-2");
+  Ads().DestroyBannerAd2();
+  Ads().ShowAdmobSmallBanner2();
+  world.Run(0.5f);
+  EXPECT_TRUE(Ads().IsAdmobSmallBanner2Ready());
+  for (const int position : {static_cast<int>(BannerPos::Bottom), 6}) Ads().SetBanner2Pos(position);
+  Ads().ShowAdmobSmallBanner2();
+  EXPECT_GT(Shared<UiMargins>().bottom, 0);
+}
+
+TEST(AdsManager, AnInterstitialPaysTheLastRewardOnceWhenAskedTo) {
+  AppWorld world;
+  world.StartServices(kNoAppOpen);
+  int coins = 0;
+  Ads().NotifyReward = [&] { ++coins; };
+  Ads().interReward = true;
+  for (int shown = 0; shown < 2; ++shown) {
+    Ads().ShowInterstitial();
+    world.RunAdsOut();
+  }
+  EXPECT_EQ(world.CountLogged("interstitial_shown_max_kz"), 2);
+  EXPECT_EQ(coins, 1);
 }
 
 }  // namespace

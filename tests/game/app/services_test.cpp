@@ -4,11 +4,14 @@
 
 #include "engine/device/prefs.h"
 #include "engine/device/screen.h"
+#include "engine/render/camera.h"
 #include "game/app/ads/ads_manager.h"
 #include "game/app/services/country_android.h"
+#include "game/app/services/manual_camera_clipping.h"
 #include "game/app/services/nuvek_ad_ids.h"
 #include "game/app/services/nuvek_firebase_handler.h"
 #include "game/app_world.h"
+#include "providers/local/local_remote_config.h"
 #include "providers/local/report_files.h"
 #include "providers/providers.h"
 
@@ -28,8 +31,55 @@ TEST(Relay, RemoteValuesReplaceTheStaticOnesAndASecondRelayGivesWay) {
   const Ref<Nuvek_FirebaseHandler> second = SceneObject::Create("Second").Add<Nuvek_FirebaseHandler>();
   world.Frames();
   EXPECT_FALSE(second);
-  Nuvek_FirebaseHandler::Instance()->Analytics_ProgressionEvent_CheckPoint("a", 1, 2, 3, 4);
-  EXPECT_EQ(world.CountLogged("FB_a_M_1_L_2_W_3_C_4"), 1);
+}
+
+TEST(Relay, NamesItsEvents) {
+  AppWorld world;
+  world.StartServices();
+  Nuvek_FirebaseHandler& relay = *Nuvek_FirebaseHandler::Instance();
+  relay.LogEventPlay("played");
+  relay.Analytics_DesignEvent("a");
+  relay.Analytics_ProgressionEvent_Mode("a", 1);
+  relay.Analytics_ProgressionEvent_Level(1, 2);
+  relay.Analytics_ProgressionEvent_GamePlay("a", 1, 2);
+  relay.Analytics_ProgressionEvent_StartWorking("a", 1, 2);
+  relay.Analytics_ProgressionEvent_CheckPoint("a", 1, 2, 3, 4);
+  const std::string sent = *DataFolder::Read("analytics.jsonl");
+  for (const char* name : {"played", "FB_a", "FB_a1", "FB__Mode_1_Level_2", "FB_aCharacter1Skin2",
+                           "FB_a_Mode_1_Level_2", "FB_a_M_1_L_2_W_3_C_4"})
+    EXPECT_NE(sent.find(Format(R"("{}")", name)), std::string::npos) << name;
+}
+
+struct UnluckyRemoteConfig : providers::LocalRemoteConfig {
+  void Fetch(int cacheSeconds, Continuation whenDone) override {
+    LocalRemoteConfig::Fetch(cacheSeconds, [&](providers::TaskOutcome) { whenDone(outcome); });
+  }
+  providers::FetchInfo info() const override { return {status, "", "Throttled"}; }
+  providers::TaskOutcome outcome{};
+  providers::FetchStatus status{};
+};
+
+TEST(Relay, AFetchThatComesToNothingLeavesTheStaticValues) {
+  using enum providers::TaskOutcome;
+  using enum providers::FetchStatus;
+  const struct {
+    providers::TaskOutcome outcome;
+    providers::FetchStatus status;
+    const char* line;
+  } cases[] = {{Cancelled, Success, "Fetch canceled."},
+               {Faulted, Success, "Fetch encountered an error."},
+               {Completed, Failure, "Failure: Throttled"},
+               {Completed, Pending, "Fetch still pending."}};
+  for (const auto& [outcome, status, line] : cases) {
+    AppWorld world;
+    const auto remote = std::make_shared<UnluckyRemoteConfig>();
+    remote->outcome = outcome;
+    remote->status = status;
+    providers::Installed().remoteConfig = remote;
+    world.StartServices(R"({"idle_ad_time": 5})");
+    EXPECT_EQ(world.CountLogged(line), 1) << line;
+    EXPECT_EQ(AdIDs().idle_ad_time, 60) << line;
+  }
 }
 
 TEST(Relay, WithoutItsDependenciesItSendsAndChangesNothing) {
@@ -151,6 +201,32 @@ TEST(QualityAdjuster, LeavesStoppedTimeOutAndPicksTheLevelByMemory) {
     EXPECT_NEAR(adjuster.currentFrameRate, 60, 0.1f);
     EXPECT_EQ(Screen().qualityLevel, level);
   }
+}
+
+TEST(QualityAdjuster, KeepsOneBoxOfFiguresAndForgetsItsStepsOnAChangeOfQuality) {
+  AppWorld world;
+  world.OpenMenu();
+  QualitySettingsAdjuster& adjuster = *Find<QualitySettingsAdjuster>();
+  adjuster.AdjustResolution();
+  adjuster.ShowFpsInCorner();
+  adjuster.QualityChange();
+  adjuster.ShowFpsInCorner();
+  const auto boxes = adjuster.object().FindChild("Frame rate")->GetAllInChildren<Text>();
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_TRUE(boxes[0]->text.ends_with("step 0\n1280x720 native, 1280x720 now")) << boxes[0]->text;
+  EXPECT_FALSE(Prefs::Has("ScreenResolutionWidth") || Prefs::Has("ScreenResolutionCounter"));
+}
+
+TEST(CameraClipping, LayersBeyondItsListReachTheFarPlane) {
+  AppWorld world;
+  const Camera& camera = SceneObject::Create("Camera").Add<Camera>();
+  ManualCameraClipping& clipping = camera.object().Add<ManualCameraClipping>();
+  clipping.layerClipDistances.resize(2);
+  clipping.defaultClipDistance = 40;
+  clipping.ResetDefaults();
+  world.Frames();
+  EXPECT_EQ(camera.layerCullDistances[1], 40);
+  EXPECT_EQ(camera.layerCullDistances[2], 0);
 }
 
 }  // namespace

@@ -1,7 +1,11 @@
+#include <climits>
+
 #include "engine/device/prefs.h"
+#include "game/app/shell/button_glow_controller.h"
 #include "game/app/shell/daily_reward_system.h"
 #include "game/app/shell/loading.h"
 #include "game/app/shell/main_menu_ui_manager.h"
+#include "game/app/shell/splash.h"
 #include "game/app/shell/story_manager.h"
 #include "game/app_world.h"
 
@@ -81,6 +85,38 @@ TEST(LoadingScreen, FillsItsBarWithAnyNumberOfPictures) {
     world.Run(2.1f);
     EXPECT_EQ(loading.loadingCounter->text, "100%");
   }
+}
+
+TEST(Splash, CountsLaunchesAsFarAsItCan) {
+  for (const auto& [before, after] : {std::pair{4, 5}, {INT_MAX, INT_MAX}}) {
+    AppWorld world;
+    Prefs::SetInt("SessionNumber", before);
+    SceneObject::Create("Splash").Add<Splash>().delay = 10;
+    world.Frames();
+    EXPECT_EQ(Prefs::GetInt("SessionNumber"), after);
+  }
+}
+
+TEST(RadioGroup, LockingPutsOutTheGlowButLeavesTheButtonUsable) {
+  AppWorld world;
+  ButtonGlowController& group = SceneObject::CreateTemplate("Group").Add<ButtonGlowController>();
+  group.setPrefOnClick = "Choice";
+  group.checkLockSystem = true;
+  for (int i = 0; i < 2; ++i) {
+    SceneObject& button = group.object().AddChild("Button");
+    button.AddChild("Glow");
+    group.buttonData.push_back({button.Add<Button>(), i == 0, button.AddChild("Lock")});
+  }
+  ButtonGlowController& row = CopyOf(group);
+  world.Frames();
+  EXPECT_FALSE(row.glows[0]->activeSelf() || row.buttonData[0].lockIcon->activeSelf());
+  row.buttonData[1].button->Click();
+  EXPECT_TRUE(row.glows[1]->activeSelf());
+  row.LockButton(1);
+  EXPECT_TRUE(!row.glows[1]->activeSelf() && row.buttonData[1].button->interactable);
+  row.UnlockButton(1);
+  EXPECT_FALSE(row.buttonData[1].isLocked);
+  EXPECT_EQ(Prefs::GetInt("Choice"), 1);
 }
 
 }  // namespace

@@ -95,6 +95,14 @@ TEST_F(Preset, SavingALoadedCharacterGivesItsPresetBack) {
   }
 }
 
+TEST_F(Preset, ListsItsTemplatesInOrderAndBySlot) {
+  const PresetPtr preset = ThreePieces();
+  const Ref<SceneObject> jeans = Piece(Bottom, "Jeans")->object();
+  EXPECT_EQ(preset->GetOutfitsList().at(2), jeans);
+  EXPECT_EQ(preset->GetOutfitsDictionary().at(Bottom), jeans);
+  EXPECT_FALSE(preset->GetOutfitsDictionary().at(Hat));
+}
+
 TEST_F(Preset, AFailedSaveLeavesThePresetAsItWas) {
   system->SaveToObject();
   EXPECT_EQ(world.CountLogged("Please provide a Vorn_CharacterObject to Customer"), 1);

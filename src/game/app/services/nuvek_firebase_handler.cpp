@@ -27,7 +27,6 @@ constexpr RemoteKey<int64_t> kNumbers[] = {
     {"App_open_count", &Nuvek_AdIDs::App_open_count, 3},
     {"App_open_count_For_InterCross", &Nuvek_AdIDs::App_open_count_For_InterCross, 1},
     {"restart_count", &Nuvek_AdIDs::restartCount, 1},
-    {"IntersitialCount", &Nuvek_AdIDs::IntersitialCount, 3},
 };
 
 constexpr RemoteKey<bool> kSwitches[] = {
@@ -39,6 +38,11 @@ constexpr RemoteKey<bool> kSwitches[] = {
     {"MRec", &Nuvek_AdIDs::IfUseMRec, true},
     {"Interstitial", &Nuvek_AdIDs::IfUseInetstitial, true},
     {"UseOppenAppAds", &Nuvek_AdIDs::ifUseAppOpen, true},
+};
+
+constexpr RemoteKey<int64_t> kInterstitialCount{"IntersitialCount", &Nuvek_AdIDs::IntersitialCount, 3};
+
+constexpr RemoteKey<bool> kNetworkSwitches[] = {
     {"isFirstIntersitialMax", &Nuvek_AdIDs::isFirstIntersitialMax, true},
     {"isSecondIntersitialMax", &Nuvek_AdIDs::isSecondIntersitialMax, true},
     {"isThirdIntersitialMax", &Nuvek_AdIDs::isThirdIntersitialMax, true},
@@ -62,6 +66,8 @@ template <class Visit>
 void ForEachRemoteKey(Visit visit) {
   for (const auto& number : kNumbers) visit(number, &providers::RemoteConfig::GetInt);
   for (const auto& flag : kSwitches) visit(flag, &providers::RemoteConfig::GetBool);
+  visit(kInterstitialCount, &providers::RemoteConfig::GetInt);
+  for (const auto& flag : kNetworkSwitches) visit(flag, &providers::RemoteConfig::GetBool);
   visit(kMultiplier, &providers::RemoteConfig::GetText);
 }
 
@@ -72,6 +78,7 @@ void SendDesignEvent(const std::string& name) {
 }
 
 void Nuvek_FirebaseHandler::OnStart() {
+  Log("Drovik >> Starting");
   CallLater("initializeFB", 0.5f, [this] { initializeFB(); });
 }
 
@@ -104,10 +111,14 @@ void Nuvek_FirebaseHandler::InitRemoteConfig() {
     if (entry.registeredDefault) defaults[entry.key] = *entry.registeredDefault;
   });
   Log("Drovik >> Registering {} remote defaults", defaults.size());
-  Installed().remoteConfig->SetDefaults(std::move(defaults), OnMainThread(*this, [this](TaskOutcome) {
-                                          isFirebaseRemoteConfigInit = true;
-                                          StartRoutine(FetchRemoteData());
-                                        }));
+  Installed().remoteConfig->SetDefaults(
+      std::move(defaults), OnMainThread(*this, Bind(*this, &Nuvek_FirebaseHandler::OnDefaultsSet)));
+}
+
+void Nuvek_FirebaseHandler::OnDefaultsSet(TaskOutcome /*registration*/) {
+  Log("Drovik >> Remote defaults registered");
+  isFirebaseRemoteConfigInit = true;
+  StartRoutine(FetchRemoteData());
 }
 
 Routine Nuvek_FirebaseHandler::FetchRemoteData() {

@@ -39,6 +39,7 @@ class Nuvek_FirebaseHandler : public Component {
   void OnDependenciesChecked(providers::DependencyStatus status);
   void InitializeFirebase();
   void InitRemoteConfig();
+  void OnDefaultsSet(providers::TaskOutcome registration);
   Routine FetchRemoteData();
   void FetchDataAsync();
   void FetchComplete(providers::TaskOutcome fetch);

@@ -1,12 +1,9 @@
 #include "game/app/shell/daily_reward_system.h"
 
-#include <algorithm>
-#include <limits>
-
 #include "engine/animation/animator.h"
 #include "engine/device/device.h"
 #include "engine/device/prefs.h"
-#include "game/app/ads/ads_manager.h"
+#include "game/app/ads/ad_requests.h"
 #include "game/app/shell/main_menu_ui_manager.h"
 
 namespace {
@@ -61,8 +58,7 @@ void DailyRewardSystem::ClaimReward(int dayIndex) {
 }
 
 void DailyRewardSystem::ClaimTripleReward() {
-  if (const auto ads = Ads_Manager::instance())
-    ads->ShowRewardedVideo(Bind(*this, &DailyRewardSystem::GiveTrippleReward));
+  AskForRewardedVideo(Bind(*this, &DailyRewardSystem::GiveTrippleReward));
   StartMainMenu();
 }
 
@@ -82,9 +78,7 @@ void DailyRewardSystem::PayAndMarkClaimed(int coins) {
 }
 
 void DailyRewardSystem::GivePlayerCoins(int amount) {
-  const int64_t coins = int64_t{Prefs::GetInt("PlayerCurrency")} + amount;
-  Prefs::SetInt("PlayerCurrency",
-                static_cast<int>(std::min<int64_t>(coins, std::numeric_limits<int>::max())));
+  Prefs::AddToInt("PlayerCurrency", amount);
   rewardPanel->SetActive(false);
   StartMainMenu();
 }

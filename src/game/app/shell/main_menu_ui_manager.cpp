@@ -6,6 +6,7 @@
 #include "engine/device/prefs.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/canvas.h"
+#include "game/app/ads/ad_requests.h"
 #include "game/app/ads/ads_manager.h"
 #include "game/app/services/nuvek_ad_ids.h"
 #include "game/app/services/nuvek_firebase_handler.h"
@@ -32,20 +33,14 @@ constexpr std::pair<const char*, bool Nuvek_AdIDs::*> kSites[] = {
     {"isSeventhIntersitialMax", &Nuvek_AdIDs::isSeventhIntersitialMax},
 };
 
-void AskForInterstitial(bool mediationFirst) {
-  if (const auto ads = Ads_Manager::instance())
-    mediationFirst ? ads->ShowInterstitial() : ads->ShowAdmobInterstitial();
-}
+void AskNetworks(bool mediationFirst) { mediationFirst ? AskForInterstitial() : AskForDirectInterstitial(); }
 
 }  // namespace
 
 void MainMenuUIManager::OnStart() {
   InstanceOf<MainMenuUIManager>() = this;
   if (const auto& attribution = providers::Installed().attribution) attribution->SendEvent("test_event");
-  if (const auto ads = Ads_Manager::instance()) {
-    ads->ShowSmallBanner();
-    ads->ShowSmallBanner2();
-  }
+  AskForSmallBanners();
   if (!panels.empty()) panels.front()->SetActive(false);
   Prefs::SetInt("PlayerMonkeyTexture", 0);
   Prefs::SetInt("KidMonkeyTexture", 0);
@@ -131,12 +126,12 @@ void MainMenuUIManager::SendEvent(int index) {
 void MainMenuUIManager::TryShowMaxIntersitial(int ad_Index) {
   if (ad_Index < 1 || ad_Index > std::ssize(kSites)) return;
   const auto& [name, mediationFirst] = kSites[ad_Index - 1];
-  AskForInterstitial(AdIDs().*mediationFirst);
+  AskNetworks(AdIDs().*mediationFirst);
   Log("{}: {}", name, AdIDs().*mediationFirst);
 }
 
 void MainMenuUIManager::TryAdOnAllScreen() {
-  if (AdIDs().needAdsOnAllScreen) AskForInterstitial(AdIDs().needMaxAdsOnAllScreen);
+  if (AdIDs().needAdsOnAllScreen) AskNetworks(AdIDs().needMaxAdsOnAllScreen);
 }
 
 void MainMenuUIManager::GoToLink(const std::string& url) {

@@ -6,7 +6,7 @@
 
 void Splash::OnStart() {
   CallLater("LoadScene", delay, [this] { LoadScene(); });
-  Prefs::SetInt("SessionNumber", Prefs::GetInt("SessionNumber") + 1);
+  Prefs::AddToInt("SessionNumber", 1);
   Prefs::SetFloat("SoundVolume", 1);
   Prefs::SetFloat("MusicVolume", 1);
   Prefs::SetFloat("Sensitivity", 0.5f);

@@ -1,6 +1,6 @@
 #include "game/app/shell/story_manager.h"
 
-#include "game/app/ads/ads_manager.h"
+#include "game/app/ads/ad_requests.h"
 #include "game/app/shell/main_menu_ui_manager.h"
 
 namespace {
@@ -60,7 +60,7 @@ void StoryManager::NextStory() {
   mainMenuUIManager->PlayClickSFX();
   if (adFollows()) {
     adText->SetActive(false);
-    if (const auto ads = Ads_Manager::instance()) ads->ShowAdmobInterstitial();
+    AskForDirectInterstitial();
   }
   if (onLastPage()) return;
   ++currentIndex;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/device/prefs.h"
+#include "engine/scene/scenes.h"
 #include "game/modes/crowd/club.h"
 
 namespace {
@@ -81,6 +82,17 @@ TEST(Hud, RestsTheRewardButtonAndKeepsItsTextWithoutFailStrings) {
   for (int i = 0; i < 5; ++i) hud.OnPlayerHitUI();
   EXPECT_EQ(hud.healthCurrentValue, 0);
   EXPECT_EQ(hud.levelFailedText->text, "As it was");
+}
+
+TEST(Hud, ItsWayToTheMainMenuShowsBothBarsFirst) {
+  Club club;
+  Scenes::Register(5, "MainMenu", [] {});
+  UIManager& hud = club.hud();
+  hud.StartRoutine(hud.LoadMainMenu());
+  ASSERT_TRUE(club.RunUntil([&] { return hud.loadingBarText->text == "80%"; }, 1.1f));
+  EXPECT_FLOAT_EQ(hud.loadingCircleBar->fill, 0.8f);
+  club.Run(0.1f);
+  EXPECT_EQ(Scenes::currentName(), "MainMenu");
 }
 
 }  // namespace

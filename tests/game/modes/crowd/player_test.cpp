@@ -4,6 +4,7 @@
 #include "game/modes/crowd/club.h"
 #include "game/modes/crowd/gadgets/sling_shot.h"
 #include "game/modes/crowd/gadgets/trajectory.h"
+#include "game/modes/crowd/gadgets/trumpet.h"
 #include "game/modes/crowd/hub/cloth_manager.h"
 #include "game/modes/crowd/player/hand_hits.h"
 #include "game/modes/crowd/player/player_detection.h"
@@ -52,6 +53,23 @@ TEST(Body, OnFootItWalksSprintsJumpsAndStandsUpOnce) {
   EXPECT_NEAR(speed(), 5, 0.1f);
   Hold(club, Space, true, 0.4f);
   EXPECT_GT(body.position().y, 1.8f);
+}
+
+TEST(Body, TiltsItsWingsNoFurtherThanTheirLimitAndLooksWhereItIsTold) {
+  Club club;
+  FirstPersonController& body = club.hub().playerBody();
+  body.wings = body.object().AddChild("Wings");
+  body.tiltStrength = 100;
+  Hold(club, D, true, 0.5f);
+  for (int frame = 0; frame < 120; ++frame) body.UpdateWingTilt();
+  EXPECT_NEAR(body.wings->localEulerAngles().y, body.maxTiltAngle, 0.1f);
+  Hold(club, D, false);
+
+  club.hub().PlayerDefaultLookAt();
+  club.Run(2.1f);
+  const Vec3 toTarget = club.hub().playerDefaultLookAt->position() - body.playerCamera->position();
+  EXPECT_LT(Angle(body.playerCamera->forward(), toTarget), 2);
+  EXPECT_FALSE(body.isCameraForceTolook);
 }
 
 TEST(Hands, EveryNinthSlapAndEverySecondLoadedPunchKnocksDown) {
@@ -172,6 +190,19 @@ TEST(SlingShot, IgnoresAnUnknownBulletAndDrawsOnlyAnArcThatLands) {
   EXPECT_NEAR(arc.lr->points.back().y, -sling.position().y, 0.02f);
   sling.object().Translate(kDown * 50.0f);
   EXPECT_TRUE(arc.CalculateArcPoints().empty());
+}
+
+TEST(Trumpet, InToggleModeOnlySoundsUntilItIsUsedAgain) {
+  Club club;
+  Trumpet& trumpet = *Find<Trumpet>(Inactive::Include);
+  trumpet.object().SetActive(true);
+  trumpet.isToogle = true;
+  club.Frames();
+  for (const bool sounds : {true, false}) {
+    trumpet.Shoot();
+    EXPECT_EQ(trumpet.audioSource->isPlaying(), sounds);
+    EXPECT_FALSE(club.hub().playerBody().m_noisePlaying);
+  }
 }
 
 }  // namespace

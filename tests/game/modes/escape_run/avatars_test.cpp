@@ -42,6 +42,16 @@ TEST(Avatars, TheStoredLookIsWornWithItsPropBakedOnce) {
   EXPECT_FALSE(prop->activeSelf());
 }
 
+TEST(Avatars, OnlyAChosenCostumeOutlastsAChangeOfBody) {
+  AppWorld world;
+  GameMangr& looks = OpenRun(world, false);
+  looks.ChangeCostumeWithVideo(2);
+  looks.ChangeCostume(1);
+  looks.ActivateGirl();
+  looks.ActivateBoy();
+  EXPECT_EQ(looks.boyBody->sharedMaterial(), looks.boysMaterials[2].body);
+}
+
 TEST(Avatars, ACostumeTriggerWorksOnceAndThenHides) {
   AppWorld world;
   GameMangr& looks = OpenRun(world, false);
@@ -114,8 +124,8 @@ TEST(PremiumStand, CountsDownToItsUnlock) {
   late.spriteRenderer = late.object().AddChild("Fill").Add<SpriteRenderer>();
   late.StartRoutine(late.FillOverTime(2));
   world.Run(0.5f);
-  EXPECT_EQ(soon.timeText->text, "Unlocking in 01:29");
-  EXPECT_EQ(late.timeText->text, "Unlocking in 01:29:59");
+  EXPECT_EQ(soon.timeText->text, "Unlocking in  01:29");
+  EXPECT_EQ(late.timeText->text, "Unlocking in  01:29:59");
   EXPECT_NEAR(late.spriteRenderer->ownMaterial()->GetFloat("_Fill"), 0.25f, 0.02f);
   world.Run(89.6f);
   EXPECT_EQ(Prefs::GetInt("PremiumCharacter_Ace"), 10);

@@ -5,6 +5,7 @@
 #include "game/modes/escape_run/progress/destroy.h"
 #include "game/modes/escape_run/progress/enemy_ball.h"
 #include "game/modes/escape_run/progress/level.h"
+#include "game/modes/escape_run/progress/player_level_trigger.h"
 #include "game/modes/escape_run/progress/trigger_object_activator.h"
 
 namespace {
@@ -127,6 +128,24 @@ TEST(Switches, ToggleForThePlayerAlone) {
   EXPECT_FALSE(door.activeSelf());
   lever.OnTriggerEnter(player);
   EXPECT_TRUE(door.activeSelf());
+}
+
+TEST(Chase, StartsInItsZoneAndShowsTheCaughtPanelASecondLate) {
+  AppWorld world;
+  PlayerLevelTrigger& runner = SceneObject::Create("Player").Add<PlayerLevelTrigger>();
+  runner.failedchasepnl = SceneObject::Create("Caught");
+  runner.failedchasepnl->SetActive(false);
+  SceneObject& zone = SceneObject::Create("Zone");
+  zone.tag = "chaseplayer";
+  runner.OnTriggerEnter(zone.Add<BoxCollider>());
+  EXPECT_TRUE(runner.isChasing);
+  runner.OnRestartLevel();
+  runner.OnPLayerDied();
+  runner.ShowFailPanel();
+  world.Run(0.9f);
+  EXPECT_FALSE(runner.isChasing || runner.failedchasepnl->activeSelf());
+  world.Run(0.2f);
+  EXPECT_TRUE(runner.failedchasepnl->activeSelf());
 }
 
 }  // namespace

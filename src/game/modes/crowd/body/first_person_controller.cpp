@@ -116,12 +116,13 @@ void FirstPersonController::Fly() {
   const float height = Clamp(position().y, minFlyHeight, maxFlyHeight);
   if (height != position().y) object().SetPosition(WithY(position(), height));
   if (flyVelocity.y < 0 ? height <= minFlyHeight : height >= maxFlyHeight) flyVelocity.y = 0;
-  rb->velocity = flyVelocity;
+  rb->velocity = flyVelocity;  // After the limits, or this step would carry the body past them.
   rb->linearDamping = flyDrag;
 }
 
 void FirstPersonController::HandleBirdBobbing() {
   const bool still = Input::Axis("Vertical") == 0 && Input::Axis("Horizontal") == 0;
+  // The step is per frame, so it would carry the body off while the game is paused.
   if (!isFlying || !still || Time::delta() == 0) return;
   bobTimer += Time::delta() * bobFrequency;
   object().Translate(kUp * (flybobAmount * std::sin(bobTimer)));

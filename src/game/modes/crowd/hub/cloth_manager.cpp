@@ -2,16 +2,17 @@
 
 #include "engine/render/outline.h"
 #include "engine/render/renderer.h"
-#include "game/outfits/outfit_system.h"
 #include "engine/scene/random.h"
 #include "game/outfits/naming.h"
+#include "game/outfits/outfit_system.h"
 
 namespace {
 
 using namespace Pellam::ModularCharacters;
 
 Ref<Outfit> TemplateOf(const std::vector<Ref<Outfit>>& templates, std::string_view copyName) {
-  const auto found = std::ranges::find(templates, copyName, [](const Ref<Outfit>& each) { return each->object().name + "(Clone)"; });
+  const auto found = std::ranges::find(
+      templates, copyName, [](const Ref<Outfit>& each) { return each->object().name + "(Clone)"; });
   return found == templates.end() ? nullptr : *found;
 }
 
@@ -38,7 +39,8 @@ void ClothManager::GenerateNewOutfitByType(OutfitType type, SceneObject& charact
   }
 }
 
-Ref<SceneObject> ClothManager::GenerateFromAllOutfit(OutfitType type, std::string_view name, SceneObject& character) {
+Ref<SceneObject> ClothManager::GenerateFromAllOutfit(OutfitType type, std::string_view name,
+                                                     SceneObject& character) {
   character.Get<OutfitSystem>()->DestroyToBeRemove(type);
   const Ref<Outfit> piece = TemplateOf(allOutfits, name);
   if (!piece) return nullptr;
@@ -65,8 +67,9 @@ void ClothManager::MakeGhostOf(const SceneObject& piece) const {
   }
   for (const Ref<Renderer>& renderer : piece.GetAllInChildren<Renderer>(Inactive::Include)) {
     for (int slot = 0; slot < renderer->materialCount(); ++slot) {
-      const std::string_view kind = SecondPart(renderer->sharedMaterial(slot)->name);
-      if (kind == "Outfit" || kind == "Skin" || kind == "Glasses") renderer->SetMaterial(transparentMaterial, slot);
+      const MaterialPtr material = renderer->sharedMaterial(slot);
+      if (IsTintMaterial(material) || IsSkinMaterial(material) || HasRole(material, "Glasses"))
+        renderer->SetMaterial(transparentMaterial, slot);
     }
   }
 }
@@ -80,7 +83,8 @@ void ClothManager::RemoveOutfitOutline() {
 
 Ref<SceneObject> ClothManager::GetFaceOutfit(OutfitType type) const {
   std::vector<Ref<Outfit>> pieces;
-  std::ranges::copy_if(allOutfits, std::back_inserter(pieces), [type](const Ref<Outfit>& each) { return each->Type == type; });
+  std::ranges::copy_if(allOutfits, std::back_inserter(pieces),
+                       [type](const Ref<Outfit>& each) { return each->Type == type; });
   if (Random().Range(0, 10) < 3 || pieces.empty()) return nullptr;
   return Random().Pick(pieces)->object();
 }

@@ -4,12 +4,13 @@
 #include <numeric>
 
 #include "engine/device/prefs.h"
+#include "engine/scene/random.h"
+#include "game/app/ads/ad_requests.h"
 #include "game/app/ads/ads_manager.h"
 #include "game/app/services/nuvek_ad_ids.h"
 #include "game/app/services/nuvek_firebase_handler.h"
 #include "game/modes/crowd/body/first_person_controller.h"
 #include "game/modes/crowd/hub/cloth_manager.h"
-#include "engine/scene/random.h"
 
 namespace {
 
@@ -43,11 +44,8 @@ std::vector<int> GameManager::UniqueRandomNumbers(int min, int max, int howMany)
 
 void GameManager::OnStart() {
   SendDesignEvent("land_in_gameplay");
-  if (const Ref<Ads_Manager> ads = Ads_Manager::instance()) {
-    ads->ShowSmallBanner();
-    ads->ShowSmallBanner2();
-    idleAdTime = static_cast<int>(AdIDs().idle_ad_time);
-  }
+  AskForSmallBanners();
+  if (Ads_Manager::instance()) idleAdTime = static_cast<int>(AdIDs().idle_ad_time);
   CallLater("DecreaseTime", 1, [this] { DecreaseTime(); });
   UpdateAdText();
   ApplyStoredTexture(*monkeyPlayerMat, monkeyPlayerTextures, "PlayerMonkeyTexture");
@@ -56,7 +54,9 @@ void GameManager::OnStart() {
   uIManager->ShowUI();
 }
 
-void GameManager::UpdateAdText() { adDurationText->text = "AD IN : " + UIManager::SecToTimeString(idleAdTime); }
+void GameManager::UpdateAdText() {
+  adDurationText->text = "AD IN : " + UIManager::SecToTimeString(idleAdTime);
+}
 
 void GameManager::OnCutSceneComplete() {
   playerTransform->SetActive(true);
@@ -65,7 +65,7 @@ void GameManager::OnCutSceneComplete() {
 }
 
 void GameManager::SkipCutscene() {
-  if (Ads_Manager::instance() && AdIDs().enableAllAds) Ads_Manager::instance()->ShowInterstitial();
+  if (AdIDs().enableAllAds) AskForInterstitial();
   OnCutSceneComplete();
 }
 
@@ -112,4 +112,6 @@ void GameManager::PlayerDefaultLookAt() { playerBody().CameraLookAt(2, playerDef
 
 ClothManager& GameManager::clothManager() const { return *Get<ClothManager>(); }
 
-FirstPersonController& GameManager::playerBody() const { return *playerTransform->Get<FirstPersonController>(); }
+FirstPersonController& GameManager::playerBody() const {
+  return *playerTransform->Get<FirstPersonController>();
+}

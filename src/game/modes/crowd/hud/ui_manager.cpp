@@ -1,10 +1,11 @@
 #include "game/modes/crowd/hud/ui_manager.h"
 
 #include "engine/input/input.h"
-#include "game/app/ads/ads_manager.h"
-#include "game/modes/crowd/sound/sound_manager.h"
 #include "engine/scene/random.h"
 #include "engine/scene/scenes.h"
+#include "game/app/ads/ad_requests.h"
+#include "game/app/ads/ads_manager.h"
+#include "game/modes/crowd/sound/sound_manager.h"
 
 namespace {
 
@@ -14,10 +15,6 @@ constexpr float kRewardButtonRests = 60;
 
 void PlayClick() {
   if (SoundManager::instance) SoundManager::instance->PlayClick();
-}
-
-void RequestInterstitial() {
-  if (Ads_Manager::instance()) Ads_Manager::instance()->ShowInterstitial();
 }
 
 void ShowBullet(Button& button, SpritePtr sprite) {
@@ -33,11 +30,8 @@ void UIManager::OnStart() {
   hitCount = 0;
   hitPanelAnim->Get<Image>()->color.a = 0;
   healthCurrentValue = static_cast<int>(healthBarImages.size());
-  if (const Ref<Ads_Manager> ads = Ads_Manager::instance()) {
-    ads->ShowSmallBanner();
-    ads->ShowSmallBanner2();
-    ads->HideMediumBanner();
-  }
+  AskForSmallBanners();
+  if (const Ref<Ads_Manager> ads = Ads_Manager::instance()) ads->HideMediumBanner();
   SetPunchButtonState(true);
   SetSlapButtonState(true);
   subtitleTypingText->onCompleteAction = Bind(*this, &UIManager::OnCompleteSubtitle);
@@ -148,14 +142,14 @@ void UIManager::OnClick_PauseButton() {
 void UIManager::OnClick_HomeButton() {
   PlayClick();
   Time::SetScale(1);
-  RequestInterstitial();
+  AskForInterstitial();
   Scenes::Load(kMenuScene);
 }
 
 void UIManager::OnClick_Restart(bool showIntetstitial) {
   PlayClick();
   Time::SetScale(1);
-  if (showIntetstitial) RequestInterstitial();
+  if (showIntetstitial) AskForInterstitial();
   StartRoutine(ReloadScene());
 }
 
@@ -168,7 +162,7 @@ void UIManager::ShowLoading(int percent) {
 Routine UIManager::ReloadScene() {
   ShowLoading(0);
   co_await WaitSeconds(1.5f);
-  RequestInterstitial();
+  AskForInterstitial();
   co_await WaitSeconds(1.5f);
   ShowLoading(80);
   co_await WaitSeconds(0.05f);
@@ -186,8 +180,7 @@ Routine UIManager::LoadMainMenu() {
 }
 
 void UIManager::OnClick_Add1000Cash() {
-  if (!Ads_Manager::instance()) return;
-  Ads_Manager::instance()->ShowRewardedVideo([hud = Ref(*this)] {
- if (hud) hud->get1000CashBool = true;
-});
+  AskForRewardedVideo([hud = Ref(*this)] {
+    if (hud) hud->get1000CashBool = true;
+  });
 }

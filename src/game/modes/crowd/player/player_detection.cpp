@@ -14,6 +14,9 @@ constexpr const char* kEmptyHandedTask = "Grab Somthing";
 ClothManager& Clothes() { return GameManager::instance->clothManager(); }
 
 CrowdManager& Queue() { return *GameManager::instance->crowdManager; }
+bool OffersUse(const UIManager& hud) {
+  return hud.UseButtonState() || hud.SellButtonState() || hud.WearButtonState();
+}
 
 }  // namespace
 
@@ -32,24 +35,27 @@ void PlayerDetection::OnFrame() {
 
 // A lit fuse can run out in the hand, and the item then goes its own way.
 void PlayerDetection::MindLiveItem() {
-  if (holding_ && !equipedIntrectableItem) EmptyHand();
+  if (holding_ && !equipedIntrectableItem) {
+    EmptyHand();
+    uiManager->SetTask(kEmptyHandedTask);
+  }
   if (equipedIntrectableItem && equipedIntrectableItem->isThrown) Throw();
 }
 
 void PlayerDetection::ReadKeys() {
-  const bool usable = uiManager->UseButtonState() || uiManager->SellButtonState() || uiManager->WearButtonState();
   if (Input::KeyDown(KeyCode::F) && uiManager->GrabButtonState()) Grab();
   if (Input::KeyDown(KeyCode::G)) StartBlow(false);
   if (Input::KeyDown(KeyCode::H)) StartBlow(true);
   if (Input::KeyUp(KeyCode::H)) handsAnimation->OnSlapOutPlay();
-  if (Input::KeyDown(KeyCode::C) && usable) Use();
+  if (Input::KeyDown(KeyCode::C) && OffersUse(*uiManager)) Use();
   if (Input::KeyDown(KeyCode::V) && uiManager->ThrowButtonState()) Throw();
 }
 
 void PlayerDetection::Grab() {
   if (m_isOutFit && currentOnHit) TakePieceOff(*currentOnHit);
   if (!currentIntrectableItem) return;
-  if (currentIntrectableItem->isBoothItem && currentIntrectableItem != equipedIntrectableItem) TakeCopyFromBooth();
+  if (currentIntrectableItem->isBoothItem && currentIntrectableItem != equipedIntrectableItem)
+    TakeCopyFromBooth();
   PlayEffect(Effect::kSwing);
   if (equipedIntrectableItem == currentIntrectableItem) return;
   Throw();
@@ -127,7 +133,7 @@ void PlayerDetection::FinishDraw() {
   InteractableItem& item = *equipedIntrectableItem;
   itemIsPicking = handIsFill = false;
   item.object().SetLocalPose({item.pickedOffset, Euler(item.pickedRotation)});
-  item.object().SetLocalScale(item.pickedScale);
+  item.object().SetLocalScale(item.pickedScale);  // The draw stops short of it, by more at low frame rates.
   if (item.isWeaponObject) {
     currentWeaponNumber = item.weaponIndex;
     ShowGadget(true);
@@ -192,7 +198,8 @@ void PlayerDetection::Wear(OnHit& part) {
   const Ref<Outfit> piece = item.Get<Outfit>();
   if (!piece) return;
   AiCharacter& customer = *part.aiCharacter;
-  const Ref<SceneObject> worn = Clothes().GenerateFromAllOutfit(piece->Type, item.object().name, customer.object());
+  const Ref<SceneObject> worn =
+      Clothes().GenerateFromAllOutfit(piece->Type, item.object().name, customer.object());
   if (worn) item.SaveOutfitColorFromCharacter(*worn);
   EmptyHand();
   item.object().Destroy();
@@ -213,6 +220,7 @@ void PlayerDetection::Throw() {
   SetRendererLayers(item.object(), 0);
   if (item.isOutfitItem) Clothes().RemoveOutfitOutline();
   Log("Throw Pressed");
+  uiManager->SetTask(kEmptyHandedTask);
 }
 
 void PlayerDetection::EmptyHand() {
@@ -225,9 +233,10 @@ void PlayerDetection::EmptyHand() {
   uiManager->SetWearButtonState(false);
   uiManager->SetThrowButtonState(false);
   OfferSale(false);
-  uiManager->SetTask(kEmptyHandedTask);
 }
 
-void PlayerDetection::SetBulletIndex(int index) { gunsObjects.at(currentWeaponNumber).gun->SetBulletIndex(index); }
+void PlayerDetection::SetBulletIndex(int index) {
+  gunsObjects.at(currentWeaponNumber).gun->SetBulletIndex(index);
+}
 
 }  // namespace Orlesk

@@ -29,6 +29,7 @@ void PlayerDetection::AimAtItem(InteractableItem& item) {
   if (item.isSellItem && equipedIntrectableItem && equipedIntrectableItem->isItemCanBeSold) {
     uiManager->SetGrabButtonState(false);
     uiManager->SetWearButtonState(false);
+    // Or it would show the price of the last garment that was taken off.
     uiManager->UpdateSellText(equipedIntrectableItem->GetSellPrice());
     OfferSale(true);
   } else if (item.isBoothButton) {

@@ -34,6 +34,10 @@ void SoundManager::SetVolume(Ref<AudioSource> source, float value) {
   if (source) source->volume = Clamp01(value);
 }
 
+void SoundManager::Follow(Ref<Slider> slider, Ref<AudioSource> source) {
+  if (source) SetVolume(source, slider->value());
+}
+
 void SoundManager::ToggleMusic() {
   if (!loopingAudioSource) return;
   isPlaying = !isPlaying;

@@ -35,8 +35,8 @@ class SoundManager : public Component {
   void ToggleMusic();
   void LerpPitchUp() { RampPitchTo(targetPitch); }
   void LerpPitchDown() { RampPitchTo(originalPitch); }
-  void OnMusicSliderChanged() { SetVolume(loopingAudioSource, musicLoopSlider->value()); }
-  void OnSoundSliderChanged() { SetVolume(mainSource, soundVolSlider->value()); }
+  void OnMusicSliderChanged() { Follow(musicLoopSlider, loopingAudioSource); }
+  void OnSoundSliderChanged() { Follow(soundVolSlider, mainSource); }
 
   Ref<AudioSource> loopingAudioSource;
   float originalPitch = 1;
@@ -55,6 +55,7 @@ class SoundManager : public Component {
   std::vector<Ref<AudioSource>> effectSources;
 
  private:
+  static void Follow(Ref<Slider> slider, Ref<AudioSource> source);
   void RampPitchTo(float pitch);
   Routine PitchRamp(float from, float to);
 

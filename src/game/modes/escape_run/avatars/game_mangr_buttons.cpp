@@ -1,5 +1,6 @@
 #include "engine/device/prefs.h"
 #include "engine/scene/scenes.h"
+#include "game/app/ads/ad_requests.h"
 #include "game/app/ads/ads_manager.h"
 #include "game/app/services/nuvek_ad_ids.h"
 #include "game/modes/escape_run/avatars/game_mangr.h"
@@ -18,8 +19,7 @@ void GameMangr::restart() {
 }
 
 void GameMangr::skipad() {
-  if (const auto ads = Ads_Manager::instance())
-    ads->ShowRewardedVideo(Bind(PrisonGameManager::Instance(), &PrisonGameManager::GoToNextLevel));
+  AskForRewardedVideo(Bind(PrisonGameManager::Instance(), &PrisonGameManager::GoToNextLevel));
 }
 
 void GameMangr::ResetGameToStart() {

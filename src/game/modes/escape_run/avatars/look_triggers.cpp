@@ -3,6 +3,7 @@
 #include "engine/device/prefs.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/scenes.h"
+#include "game/app/ads/ad_requests.h"
 #include "game/app/ads/ads_manager.h"
 #include "game/modes/escape_run/avatars/game_mangr.h"
 
@@ -58,7 +59,7 @@ void CostumeTrigger::Dress(GameMangr& looks, const std::string& avatar) {
 }
 
 void CharacterSwitchTrigger::OnTriggerEnter(Collider& other) {
-  if (const auto ads = Ads_Manager::instance()) ads->ShowAdmobInterstitial();
+  AskForDirectInterstitial();
   if (other.object().tag != playerTag) return;
   const auto looks = FindLooks();
   if (!looks) return;

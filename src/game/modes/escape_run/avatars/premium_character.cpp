@@ -1,7 +1,8 @@
 #include "game/modes/escape_run/avatars/premium_character.h"
 
 #include "engine/device/prefs.h"
-#include "game/app/ads/ads_manager.h"
+#include "engine/scene/event.h"
+#include "game/app/ads/ad_requests.h"
 #include "game/app/services/nuvek_firebase_handler.h"
 
 namespace {
@@ -9,7 +10,7 @@ namespace {
 std::string Countdown(float remaining) {
   const int whole = static_cast<int>(std::max(remaining, 0.0f));
   const std::string hours = whole >= 3600 ? Format("{:02}:", whole / 3600) : "";
-  return Format("Unlocking in {}{:02}:{:02}", hours, whole % 3600 / 60, whole % 60);
+  return Format("Unlocking in  {}{:02}:{:02}", hours, whole % 3600 / 60, whole % 60);
 }
 
 }  // namespace
@@ -40,8 +41,7 @@ bool PremiumCharacter::IsUnlocked() {
 void PremiumCharacter::WatchVideo() {
   if (IsUnlocked()) return;
   if (Prefs::GetInt("Hack") == 1) return GiveReward();
-  if (const auto ads = Ads_Manager::instance())
-    ads->ShowRewardedVideo(Bind(*this, &PremiumCharacter::GiveReward));
+  AskForRewardedVideo(Bind(*this, &PremiumCharacter::GiveReward));
 }
 
 void PremiumCharacter::GiveReward() {

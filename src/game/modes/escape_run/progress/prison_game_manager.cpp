@@ -2,6 +2,7 @@
 
 #include "engine/device/prefs.h"
 #include "engine/physics/rigid_body.h"
+#include "game/app/ads/ad_requests.h"
 #include "game/modes/escape_run/progress/destroy.h"
 #include "game/modes/escape_run/progress/level.h"
 

@@ -1,7 +1,7 @@
 #include "game/modes/escape_run/progress/respawn_counter.h"
 
 #include "engine/device/prefs.h"
-#include "game/app/ads/ads_manager.h"
+#include "game/app/ads/ad_requests.h"
 
 void RespawnCounter::CountRespawn() {
   if (restartCount < showAdEvery) {
@@ -10,9 +10,5 @@ void RespawnCounter::CountRespawn() {
     AskForInterstitial();
     restartCount = 0;
   }
-  Prefs::SetInt("RestartCount", restartCount);
-}
-
-void AskForInterstitial() {
-  if (const auto ads = Ads_Manager::instance()) ads->ShowInterstitial();
+  engine::Prefs::SetInt("RestartCount", restartCount);
 }

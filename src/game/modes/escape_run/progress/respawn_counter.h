@@ -7,5 +7,3 @@ struct RespawnCounter {
   int restartCount = 0;
   int showAdEvery = 3;  // The respawn that finds the count here gets the ad.
 };
-
-void AskForInterstitial();  // When there is an ad manager.
