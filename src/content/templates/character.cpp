@@ -13,6 +13,7 @@
 #include "game/core/feet/foot_ik.h"
 #include "game/core/locomotion/air_time.h"
 #include "game/parkour/climb_controller.h"
+#include "game/parkour/climb_down_view.h"
 #include "game/parkour/parkour_controller.h"
 #include "game/parkour/parkour_input_manager.h"
 
@@ -86,6 +87,7 @@ CameraController& AddFollowCamera(SceneObject& body) {
   LookMode& look = eye.Add<LookMode>();
   look.SetOrder(kLookModeOrder);
   look.cameraController = camera;
+  eye.Add<ClimbDownView>();
   return camera;
 }
 

@@ -27,7 +27,8 @@ enum class Limb { LeftFoot, RightFoot, LeftHand, RightHand };
 constexpr int kLimbCount = 4;
 constexpr Limb kLimbs[] = {Limb::LeftFoot, Limb::RightFoot, Limb::LeftHand, Limb::RightHand};
 
-// What a target match or a prediction is about. Hands and feet are their bones; the body is the hips.
+// What a target match or a prediction is about. A hand is its bone, the body is the hips, and a foot is
+// the sole under its ankle, so that a foot matched to a surface stands on it.
 enum class AvatarTarget { Root, Body, LeftFoot, RightFoot, LeftHand, RightHand };
 
 constexpr float kAnkleHeight = 0.09f;

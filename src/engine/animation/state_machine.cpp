@@ -11,7 +11,10 @@ constexpr size_t kMostPlaying = 8;
 
 Pose LocateTarget(const HumanPose& pose, AvatarTarget target) {
   constexpr Bone kBones[] = {Bone::Hips, Bone::LeftFoot, Bone::RightFoot, Bone::LeftHand, Bone::RightHand};
-  return target == AvatarTarget::Root ? Pose{} : pose.Locate(kBones[static_cast<int>(target) - 1]);
+  if (target == AvatarTarget::Root) return {};
+  const Pose bone = pose.Locate(kBones[static_cast<int>(target) - 1]);
+  const bool foot = target == AvatarTarget::LeftFoot || target == AvatarTarget::RightFoot;
+  return foot ? bone * Pose{kDown * kAnkleHeight} : bone;
 }
 
 void AddCurves(const ClipBlend& blend, float at, float weight, Parameters& parameters) {

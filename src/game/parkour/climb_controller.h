@@ -44,6 +44,10 @@ class ClimbController : public SystemBase, public ClimbMoves {
   Ref<SceneObject> currentLedge;
   Vec3 direction;  // The last input while hanging.
 
+  // Spare: the hang IK neither reads nor writes these.
+  IKweights head;
+  Vec3 hipIk, currenthipIk, rightHandIK, leftHandIK;
+
  private:
   Component& owner() override { return *this; }
   ParkourMoves& parkour() override;

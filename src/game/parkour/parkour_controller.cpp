@@ -42,11 +42,16 @@ void ParkourController::TryMoves() {
     StartRoutine(HandleWallRun(hitData));
 }
 
+Movement ParkourController::LedgeMovement(Vec3 currMoveDir, Vec3 currVelocity) {
+  isOnLedge = false;
+  const bool balancing = animator->GetFloat(AnimatorParameters::idleType) > 0.5f;
+  return LedgeGuard{*environmentScanner, balancing}.Guard({currMoveDir, currVelocity}, isOnLedge);
+}
+
 bool ParkourController::TryDropStep() {
   if (!inputManager->Drop || IsZero(player->MoveDir()) || InAction || !player->IsGrounded() || !isOnLedge)
     return false;
-  if (environmentScanner->ObstacleCheck(false, 1).forwardHitFound) return false;
-  if (Physics::Raycast(position() + kUp * 0.1f, forward(), 0.5f, obstacleLayers())) return false;
+  if (!LedgeGuard{*environmentScanner}.IsFreeToDrop()) return false;
   StartRoutine(DoAction({.anim = "Jump Down",
                          .rotate = true,
                          .targetRot = LookRotation(player->MoveDir()),
@@ -97,10 +102,8 @@ void ParkourController::HandleParkourEvents() {
 
 void ParkourController::HandleBalanceWalk() {
   if (!enableBalanceWalk) return;
-  animator->SetFloat(AnimatorParameters::idleType, StandsOnTaggedBeam(object()), 0.2f, Time::delta());
-  if (animator->GetFloat(AnimatorParameters::idleType) <= 0.2f) return;
-  const bool runsAlong = HasGroundAheadAndBehind(object(), 0.8f, 0.1f, obstacleLayers());
-  animator->SetFloat(AnimatorParameters::crouchType, runsAlong ? 0 : 1, 0.2f, Time::delta());
+  PoseForBeam(*animator, StandsOnTaggedBeam(object()),
+              [this] { return HasGroundAheadAndBehind(object(), 0.8f, 0.1f, obstacleLayers()); });
 }
 
 }  // namespace Kelvo_ParkourSystem

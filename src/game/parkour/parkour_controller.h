@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/core/input/locomotion_input_manager.h"
-#include "game/core/scanner/environment_scanner.h"
+#include "game/core/locomotion/ledge_guard.h"
 #include "game/core/systems/player_controller.h"
 #include "game/parkour/moves/parkour_moves.h"
 #include "game/parkour/parkour_input_manager.h"
@@ -33,9 +33,10 @@ class ParkourController : public SystemBase, public ParkourMoves {
   void JumpGroundCheck(Vec3 deltaPosition);
   void ResetPositionY();
 
-  // For a scene to bind; the system itself calls neither.
+  // For a scene to bind; the system itself calls none of them.
   void HandleParkourEvents();
   void HandleBalanceWalk();
+  Movement LedgeMovement(Vec3 currMoveDir, Vec3 currVelocity);  // A ledge guard that arms the drop step.
 
   Component& owner() override { return *this; }
   ClimbMoves& climbing() override;
@@ -57,10 +58,16 @@ class ParkourController : public SystemBase, public ParkourMoves {
   std::vector<std::shared_ptr<PredictiveAction>> predictiveActions;
   bool enableBalanceWalk = false;
 
-  bool isOnLedge = false;  // Arms the drop step. The system never sets it, as locomotion drops by itself.
+  bool isOnLedge = false;  // Arms the drop step. Unfed in play, as locomotion drops by itself.
   bool matchFootToTarget = false;
   float footMatchWeight = 0;
   Vec3 prevPos;
+
+  // For display; no decision reads these.
+  std::optional<JumpData> _jumpPoint;  // Of the last predictive jump.
+  Ref<SceneObject> jumpTarget;
+  bool ledgeFound = false;
+  Hit lastRightHit, lastLeftHit;
 
  private:
   bool usesRootMotion() const override { return player->UseRootMotion; }
@@ -70,7 +77,8 @@ class ParkourController : public SystemBase, public ParkourMoves {
   bool mayTurnInFlight() const override { return !playerController->PreventRotation; }
   bool ActionTurnsAt(const MoveOptions& move, float fraction) const override;
   bool ActionEndsEarly(float seconds) const override { return animator->inTransition() && seconds > 0.5f; }
-  void OnFlightPrepared() override;
+  void OnFlightPrepared() override { matchFootToTarget = false; }
+  void OnJumpPrepared(const JumpData& jumpPoint) override;
   void SetInAir(bool inAir) override;
   bool HasLanded(const JumpData& jumpPoint, const Flight& flight, Vec3 moved) override;
   void OnTouchDown(const JumpData& jumpPoint, const Flight& flight) override;
@@ -83,7 +91,7 @@ class ParkourController : public SystemBase, public ParkourMoves {
   void TryMoves();
   bool TryDropStep();
   bool PrefersLedge(const JumpData& found) const;
-  bool IsAtTakeOff(const JumpData& found) const;
+  float ShortOfTakeOff(const JumpData& found) const;
   bool HasLedgeInReachOfHang(const JumpData& found) const;
   bool ClimbTo(const Hit& ledge, bool combo, std::optional<Vec3> direction);
   SceneObject& LeadingFoot() const { return *animator->bone(mirrorJump ? Bone::LeftFoot : Bone::RightFoot); }

@@ -5,13 +5,14 @@
 
 namespace Kelvo_ParkourSystem {
 
-bool ParkourController::IsAtTakeOff(const JumpData& found) const {
-  return !found.hasLedge || Distance(position(), found.pointBeforeledge) <= minDistanceFromLedgeForJumping;
+// How far the body is from where a jump across a gap may start; negative once it is there.
+float ParkourController::ShortOfTakeOff(const JumpData& found) const {
+  return found.hasLedge ? Distance(position(), found.pointBeforeledge) - minDistanceFromLedgeForJumping : -1;
 }
 
 // A ledge wins over a landing that lies beyond it.
 bool ParkourController::PrefersLedge(const JumpData& found) const {
-  if (!climbController->enableClimbing || !found.isClimbable || !IsAtTakeOff(found)) return false;
+  if (!climbController->enableClimbing || !found.isClimbable || ShortOfTakeOff(found) >= 0) return false;
   return !found.jumpPointFound ||
          Distance(position(), found.climbHitData.point) < Distance(position(), found.rootPosition);
 }
@@ -26,7 +27,7 @@ void ParkourController::HandlePredictiveJumpAndClimb(std::optional<Vec3> directi
   const JumpData found = environmentScanner->FindPointToJump(direction.value_or(player->MoveDir()),
                                                              MaxJumpDistance, MaxJumpHeight, true);
   if (PrefersLedge(found) && ClimbTo(found.climbHitData, false, direction)) return;
-  if (!enablePredictiveJump || !found.jumpPointFound || !IsAtTakeOff(found)) return;
+  if (!enablePredictiveJump || !found.jumpPointFound || ShortOfTakeOff(found) > 0) return;
   if (customPredictiveAction) {
     for (const auto& action : predictiveActions) action->CheckIfPossible(found, object());
   }
@@ -38,8 +39,8 @@ Routine ParkourController::DoCustomPredictiveJump(std::shared_ptr<PredictiveActi
   return DoPredictiveJump(jumpPoint, std::move(animName), crossFadeTime);
 }
 
-void ParkourController::OnFlightPrepared() {
-  matchFootToTarget = false;
+void ParkourController::OnJumpPrepared(const JumpData& jumpPoint) {
+  _jumpPoint = jumpPoint;
   footMatchWeight = 0;
 }
 

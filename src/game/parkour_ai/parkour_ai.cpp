@@ -52,7 +52,8 @@ void ParkourAI::OnTouchDown(const JumpData& jumpPoint, const Flight&) {
 }
 
 bool ParkourAI::ChainSwing(Arrival& arrival) {
-  if (!arrival.nextJumpPoint || !arrival.canSwing || climbController->hangType() != HangType::freeHang) return false;
+  if (!arrival.nextJumpPoint || !arrival.canSwing || climbController->hangType() != HangType::freeHang)
+    return false;
   StartRoutine(DoPredictiveBackJump(JumpTo(*arrival.nextJumpPoint), nullptr, 0, true));
   climbController->SetCurrentPoint(nullptr);  // Kept, it would be "current" still at the next crossing.
   return true;
@@ -60,9 +61,7 @@ bool ParkourAI::ChainSwing(Arrival& arrival) {
 
 void ParkourAI::HandleBalanceOnNarrowBeam() {
   const BeamFooting footing = ProbeBeam(object(), ObstacleLayer);
-  animator->SetFloat(AnimatorParameters::idleType, footing.narrow, 0.2f, Time::delta());
-  if (animator->GetFloat(AnimatorParameters::idleType) <= 0.2f) return;
-  animator->SetFloat(AnimatorParameters::crouchType, !footing.runsAlong, 0.2f, Time::delta());
+  PoseForBeam(*animator, footing.narrow, [&] { return footing.runsAlong; });
 }
 
 }  // namespace Kelvo_ParkourAI

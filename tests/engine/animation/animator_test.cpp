@@ -68,23 +68,24 @@ TEST(Animator, TargetMatchLandsTheLimbEvenWhenAskedLate) {
   const struct {
     AvatarTarget target;
     Bone bone;
-    float askedAt;
-  } cases[] = {{AvatarTarget::RightHand, Bone::RightHand, 0},
-               {AvatarTarget::LeftFoot, Bone::LeftFoot, 0.68f}};
+    float askedAt, below;
+  } cases[] = {{AvatarTarget::RightHand, Bone::RightHand, 0, 0},
+               {AvatarTarget::LeftFoot, Bone::LeftFoot, 0.68f, kAnkleHeight}};
   for (const float fps : kRates) {
-    for (const auto& [target, bone, askedAt] : cases) {
+    for (const auto& [target, bone, askedAt, below] : cases) {
       TestWorld world(fps);
       Animator& animator = AddActor();
       const Vec3 goal{5, 2.2f, -1.5f};
+      const auto reached = [&] { return animator.bone(bone)->TransformPoint(kDown * below); };
       animator.Play("Leap");
       PlayUntil(animator, askedAt, fps);
       animator.MatchTarget(goal, kIdentity, target, {}, 0.2f, 0.7f);
       world.RunUntil([&] { return !animator.isMatchingTarget(); }, 2);
-      EXPECT_TRUE(Near(At(animator, bone), goal, 0.002f)) << fps << " fps from " << askedAt;
+      EXPECT_TRUE(Near(reached(), goal, 0.002f)) << fps << " fps from " << askedAt;
 
       animator.MatchTarget(kZero, kIdentity, target, {}, 0.2f, 0.7f);
       world.Run(0.3f);
-      EXPECT_TRUE(Near(At(animator, bone), goal, 0.002f)) << "a match asked for after its end does nothing";
+      EXPECT_TRUE(Near(reached(), goal, 0.002f)) << "a match asked for after its end does nothing";
     }
   }
 }

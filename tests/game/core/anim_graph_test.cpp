@@ -134,4 +134,48 @@ TEST_F(ActionGraph, AnotherControllerTakesOverWithTheParameters) {
   EXPECT_NEAR(Crouched(), 1, 0.01f);
 }
 
+TEST_F(ActionGraph, BlendsTwoClipsWholeOrOnALayerAndDropsThemAllAtOnce) {
+  const ClipPtr stand = Still(Stand());
+  graph->StartRoutine(graph->CrossfadeBlendAnimationAsync(cheer, stand, 0.25f));
+  world.Run(0.5f);
+  EXPECT_NEAR(Crouched(), 0.25f, 0.02f);
+  graph->StartRoutine(graph->CrossfadeBlendAnimationAsyncLayer(cheer, stand, 0.95f, {}));
+  world.Run(0.5f);
+  EXPECT_TRUE(ArmsUp());
+  EXPECT_NEAR(Crouched(), 0.25f, 0.02f);
+  graph->TransitionBackFully();
+  world.Frames();
+  EXPECT_TRUE(!ArmsUp() && Crouched() < 0.01f);
+
+  graph->StartRoutine(graph->CrossfadeBlendAnimationAsync(cheer, nullptr, 1));
+  graph->StartRoutine(graph->CrossfadeBlendAnimationAsyncLayer(nullptr, cheer, 1, {}));
+  EXPECT_EQ(world.CountLogged("no clip found"), 2);
+  EXPECT_FALSE(graph->maskAdding);
+}
+
+TEST_F(ActionGraph, AnOverriddenClipEndsEarlyAndLeavesNothingBehind) {
+  const NodePtr before = graph->actionSlot();
+  int completed = 0;
+  graph->StopLoopingClip = true;
+  graph->CrossFade(cheer, {.OnComplete = [&] { ++completed; }});
+  world.Run(0.5f);
+  graph->CrossFade(cheer, {.animationSpeed = 2, .OnComplete = [&] { ++completed; }});
+  world.Run(1.2f);
+  EXPECT_EQ(completed, 2);
+  EXPECT_EQ(graph->actionSlot(), before);
+}
+
+TEST_F(ActionGraph, ASavedSpeedCurvePacesItsClipAndAnUnsavedOneIsForgotten) {
+  for (const bool saved : {true, false}) {
+    AnimGraphClipInfo info{.clip = cheer, .customAnimationSpeed = true};
+    info.speedModifier = {.currentModifierType = ModifierType::Curve,
+                          .curve = {{{0, 4}, {1, 4}}, Ease::Linear}};
+    if (saved) info.OnSave();
+    info.OnLoad();
+    graph->CrossFade(nullptr, {.clipInfo = std::make_shared<AnimGraphClipInfo>(info)});
+    world.Run(0.6f);
+    EXPECT_EQ(graph->currentClipStateInfo.isPlayingAnimation(), !saved);
+  }
+}
+
 }  // namespace

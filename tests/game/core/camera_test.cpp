@@ -57,4 +57,14 @@ TEST(OrbitCamera, StaysFiniteWithNoDistanceAndEmptyRecoilPhases) {
   }
 }
 
+TEST(OrbitCamera, OnlyASavedProfileKeepsItsTuningWhenLoaded) {
+  CameraSettings unsaved{.distance = 9, .localRotationOffset = {1, 2}, .invertX = true}, saved = unsaved;
+  saved.OnSave();
+  saved.OnLoad();
+  unsaved.OnLoad();
+  EXPECT_EQ(saved.distance, 9);
+  EXPECT_EQ(unsaved.distance, 2.5f);
+  EXPECT_TRUE(unsaved.invertX && unsaved.localRotationOffset == saved.localRotationOffset);
+}
+
 }  // namespace

@@ -36,6 +36,12 @@ TEST(Footsteps, ATerrainGivesItsStrongestLayerEvenBeyondItsEdge) {
   }
 }
 
+std::vector<Ref<AudioSource>> Footsteps() {
+  auto sources = FindAll<AudioSource>();
+  std::erase_if(sources, [](const auto& source) { return source->object().name != "Footstep"; });
+  return sources;
+}
+
 TEST(Footsteps, SoundOncePerStepByTagAndSpeed) {
   Playground world;
   FootStepEffects& effects = *world.body->Get<FootStepEffects>();
@@ -46,14 +52,14 @@ TEST(Footsteps, SoundOncePerStepByTagAndSpeed) {
   world.Solid({-9, -1, -9}, {9, 0, 30}).tag = "Planks";
   world.Hold({KeyCode::Tab, KeyCode::W}, 4);
 
-  const auto steps = FindAll<AudioSource>();
+  const auto steps = Footsteps();
   EXPECT_NEAR(steps.size(), 1.5f / 0.44f, 1) << "each lasts 1.5 s";
   EXPECT_EQ(steps.back()->clip->name, "Wood step");
   EXPECT_NEAR(steps.back()->volume, 2 / 4.5f / 1.5f, 0.01f);
 
   effects.soundIgnoreStates = {SystemState::Locomotion};
   world.Hold({KeyCode::W}, 2);
-  EXPECT_TRUE(FindAll<AudioSource>().empty());
+  EXPECT_TRUE(Footsteps().empty());
 }
 
 TEST(Footsteps, ADemoSceneMakesLedgesOfChildren) {

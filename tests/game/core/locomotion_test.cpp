@@ -96,4 +96,25 @@ TEST(Locomotion, IsGroundedWhereverItsCapsuleRestsOnAnEdge) {
   }
 }
 
+TEST(Locomotion, BorrowedSpeedsAreGivenBack) {
+  Playground world;
+  world.locomotion->ChangeMoveSpeed(1, 3, 5);
+  world.Hold({W}, 1);
+  EXPECT_NEAR(world.speed(), 3, 0.01f);
+  world.locomotion->ResetMoveSpeed();
+  world.Hold({W}, 0.5f);
+  EXPECT_NEAR(world.speed(), 4.5f, 0.01f);
+}
+
+TEST(Locomotion, CanFaceAlongTheWallThatItSlidesOn) {
+  for (const bool prevented : {false, true}) {
+    Playground world;
+    world.Solid({-9, 0, 0.5f}, {20, 3, 1});
+    world.camera->advancedCameraRotation = false;
+    world.locomotion->preventWallSlide = prevented;
+    world.Hold({W, D}, 1.5f);
+    EXPECT_NEAR(world.body->eulerAngles().y, prevented ? 90 : 45, 1);
+  }
+}
+
 }  // namespace

@@ -1,3 +1,4 @@
+#include "engine/render/debug_lines.h"
 #include "playground.h"
 
 namespace {
@@ -76,6 +77,29 @@ TEST(JumpSearch, FindsNothingOnAPlainOrAtAWall) {
   const JumpData jump = world.scanner->FindPointToJump(kForward, 7, 1.2f, true);
   EXPECT_FALSE(jump.jumpPointFound || jump.hasLedge);
   EXPECT_TRUE(Near(jump.pointBeforeledge, world.body->position()));
+}
+
+TEST(Scanner, KeepsALedgeMasksOtherLayersOnlyIfItHadLedges) {
+  Playground world;
+  const LayerMask ledges = LayerBit(content::kLedgeLayer);
+  for (const auto& [given, kept] : {std::pair<LayerMask, LayerMask>{1, ledges}, {ledges | 1, ledges | 1}}) {
+    world.scanner->SetEnabled(false);
+    world.scanner->LedgeLayer = world.scanner->ObstacleLayer = given;
+    world.scanner->SetEnabled(true);
+    EXPECT_EQ(world.scanner->LedgeLayer, kept);
+    EXPECT_EQ(world.scanner->ObstacleLayer, ledges | 1);
+  }
+}
+
+TEST(Scanner, DrawsABoxsEdgesAndACrossOnEachCandidate) {
+  Playground world;
+  Shared<DebugLines>().shown = true;
+  world.scanner->lastDetectedPoints = {kZero, kOne};
+  world.scanner->ShowParabola({kUp}, kForward);
+  EnvironmentScanner::DrawBounds({kOne, {1, 2, 3}});
+  float total = 0;
+  for (const DebugLines::Line& line : Shared<DebugLines>().lines) total += Distance(line.from, line.to);
+  EXPECT_NEAR(total, 2 * 3 * 0.2f + 4 * (2 + 4 + 6), 0.01f);
 }
 
 }  // namespace

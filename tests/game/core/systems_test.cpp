@@ -68,6 +68,39 @@ TEST_F(Systems, RegisteringAgainOnlySortsByPriority) {
   EXPECT_EQ(world.manager->managedScripts.back().get(), &swing);
 }
 
+TEST_F(Systems, AStartingSystemHoldsControlWhileItWaitsItsTurn) {
+  bool started = false;
+  const auto start = [&]() -> Routine {
+    co_await world.manager->OnStartSystem(swing);
+    started = true;
+  };
+  world.manager->WaitToStartSystem = true;
+  swing.StartRoutine(start());
+  world.Frames(5);
+  EXPECT_TRUE(swing.IsInFocus && !started);
+  world.manager->WaitToStartSystem = false;
+  world.Frames();
+  EXPECT_TRUE(started);
+
+  notes.clear();
+  world.manager->PreviousState();
+  EXPECT_EQ(world.manager->CurrentSystemState, SystemState::Locomotion);
+  EXPECT_TRUE(notes.empty()) << "going back calls nobody";
+  world.manager->Unregister(swing);
+  EXPECT_FALSE(world.manager->FocusedScript());
+}
+
+TEST(Damage, ReachesOnlyAnEnabledBodyAndStopsAtNothing) {
+  Playground world;
+  world.locomotion->SetEnabled(false);
+  world.locomotion->OnHit(kForward, 500);
+  world.locomotion->SetEnabled(true);
+  world.locomotion->Parent()->OnHit(kForward, 4000);
+  EXPECT_EQ(world.locomotion->Health, 6000);
+  world.locomotion->OnHit(kForward, 9000);
+  EXPECT_TRUE(world.locomotion->IsDead() && world.locomotion->Health == 0);
+}
+
 TEST(InputSnapshot, OneKeyHoldsTheDropAndPressesTheInteraction) {
   Playground world;
   const auto input = world.body->Get<LocomotionInputManager>();

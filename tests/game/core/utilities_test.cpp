@@ -2,7 +2,9 @@
 #include "game/core/util/async_util.h"
 #include "game/core/util/box_cast_debug.h"
 #include "game/core/util/crosshair.h"
+#include "game/core/util/editor_records.h"
 #include "game/core/util/joystick_helper.h"
+#include "game/core/util/list_extension.h"
 #include "game/core/util/physics_util.h"
 #include "playground.h"
 
@@ -20,14 +22,17 @@ TEST(Utilities, AnAxisIsPressedOncePerPush) {
   EXPECT_EQ(presses, 2);
 }
 
-TEST(Utilities, DelayedActionsWaitForTheirFrames) {
+TEST(Utilities, DelayedActionsWaitForTheirFramesOrSeconds) {
   Playground world;
   int calls = 0;
   for (const int frames : {0, 2})
     world.camera->StartRoutine(AsyncUtil::RunAfterFrames(frames, [&] { ++calls; }));
+  world.camera->StartRoutine(AsyncUtil::RunAfterDelay(0.5f, [&] { ++calls; }));
   EXPECT_EQ(calls, 1);
   world.Frames(3);
   EXPECT_EQ(calls, 2);
+  world.Run(0.5f);
+  EXPECT_EQ(calls, 3);
 }
 
 TEST(Utilities, RaysAndPositionsNoticeAnEdge) {
@@ -60,6 +65,16 @@ TEST(Utilities, ACrosshairKeepsItsSizeOnTheScreen) {
     EXPECT_NEAR(marker.localScale().y * 4, 2, 0.01f);
   }
   EXPECT_TRUE(Near(sign.forward(), world.camera->forward()));
+}
+
+TEST(Utilities, ListsArePickedFromAndClosedToAnyDepth) {
+  TestWorld world;
+  EXPECT_EQ(ListExtension::GetRandom(std::vector<int>{}), 0);
+  EXPECT_EQ(ListExtension::GetRandom(std::vector{7}), 7);
+  auto& packages = KelvoPackageData::packages();
+  packages = {{.children = {{.opened = true}}, .opened = true}};
+  KelvoPackageData::UnSelectAll();
+  EXPECT_FALSE(packages[0].opened || packages[0].children[0].opened);
 }
 
 }  // namespace

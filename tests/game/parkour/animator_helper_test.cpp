@@ -40,6 +40,13 @@ TEST(AnimatorHelper, CharactersShareOneSamplerThatIsMadeAgainWhenLost) {
   EXPECT_NEAR(helper.getTransformPos(Bone::LeftFoot, 0).y, bracedFoot, 1e-4f);
 }
 
+TEST(AnimatorHelper, PlacesOffsetsByTheWorldsUpOrATiltedFramesOwn) {
+  TestWorld world;
+  const SceneObject& tilted = SceneObject::Create("Tilted", kRight, Euler(90, 0, 0));
+  EXPECT_TRUE(Near(AnimatorHelper::pointTransformWithVectorDown(tilted, {0, 2, 1}), {1, 1, 0}));
+  EXPECT_TRUE(Near(AnimatorHelper::pointToTranform(tilted, {0, 2, 1}, kLeft), {-1, -1, 2}));
+}
+
 // A hand that creeps stretches the window to the clip's end; one that lands during the fade is never matched.
 TEST(ClimbingClips, MatchedHandsComeToRestWellAfterTheFade) {
   TestWorld world;

@@ -134,4 +134,36 @@ TEST(Climbing, MadeUpPointsShareOneObject) {
   EXPECT_LT(first->position().x, -0.5f);
 }
 
+TEST(Climbing, TheViewFollowsRoundAClimbDownUnlessThePlayerLooksAbout) {
+  for (const bool looks : {false, true}) {
+    Course course;
+    course.AddWall(0, 0);
+    course.Start(kForward * 0.3f, 180);
+    course.Hold({E});
+    course.world.Run(0.2f);
+    if (looks) InputFeed::MouseBy({1, 0});
+    course.Move({});
+    ASSERT_TRUE(course.parkour->IsHanging);
+    const Vec3 eye = Camera::Main()->position();
+    EXPECT_EQ(Physics::Linecast(eye, course.animator->bone(Bone::Chest)->position()).found, looks);
+  }
+}
+
+TEST(Climbing, TheAutoMatcherCarriesTheBodyOnlyWithinItsWindow) {
+  Course course;
+  course.AddFloor();
+  course.Start(kRight);
+  TargetMatchParams match{.startTime = 0.2f, .endTime = 0.6f, .endPos = {1, 2, 0}};
+  const struct {
+    float time, height;
+    bool rootMotion;
+  } steps[] = {{0.2f, 0, true}, {0.4f, 1.32f, false}, {0.6f, 2, false}, {0.7f, 2, true}};
+  for (const auto& [time, height, rootMotion] : steps) {
+    course.climbing->autoMatcher(match, time);
+    EXPECT_TRUE(Near(course.position(), {1, height, 0}, 0.02f)) << time;
+    EXPECT_EQ(course.body->Get<ICharacter>()->UseRootMotion, rootMotion) << time;
+  }
+  EXPECT_NEAR(ClimbController::GetDistPointToLine(kOne, kUp * 7.0f, {4, 9, 5}), 5, 1e-4f);
+}
+
 }  // namespace

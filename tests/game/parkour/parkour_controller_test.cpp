@@ -138,4 +138,84 @@ TEST(Parkour, AJumpOffAWallTowardsANearLedgeDoesNotStrandTheCharacter) {
   EXPECT_NEAR(course.position().y, 0, 0.03f);
 }
 
+TEST(Parkour, AWallRunStepsOnTheWallAndNotIntoIt) {
+  for (const float fps : {20, 144}) {
+    for (const float face : {0.26f, 0.68f}) {
+      Course course(fps);
+      course.AddFloor();
+      course.AddSolid({-3, 0, face}, {3, 9, 2});
+      course.Start();
+      course.Hold({Space});
+      ASSERT_TRUE(course.Until([&] { return course.parkour->InAction; }));
+      float deepest = -1;
+      course.Until([&] {
+        for (const Bone bone : {Bone::LeftFoot, Bone::RightFoot}) {
+          for (const float along : {-kHeelLength, 0.2f})
+            deepest = std::max(
+                deepest, course.animator->bone(bone)->TransformPoint({0, -kAnkleHeight, along}).z - face);
+        }
+        return !course.parkour->InAction;
+      });
+      EXPECT_NEAR(deepest, 0, 0.025f) << face << " m away, " << fps << " fps";
+    }
+  }
+}
+
+TEST(Parkour, ItsOwnLedgeGuardArmsTheDropStep) {
+  Course course;
+  course.AddFloor();
+  course.AddSolid({-2, 0, -3}, {2, 1.5f, 0.15f});
+  course.Start(kUp * 1.5f);
+  course.body->Get<LocomotionInputManager>()->dropKey = P;  // Or locomotion would drop first.
+  EXPECT_FALSE(course.Move({W, E}));
+  EXPECT_EQ(course.parkour->LedgeMovement(kBack, kBack).velocity, kBack);
+  EXPECT_FALSE(course.parkour->isOnLedge);
+  EXPECT_EQ(course.parkour->LedgeMovement(kForward, kForward).velocity, kZero);
+  EXPECT_TRUE(course.Move({W, E}));
+  EXPECT_TRUE(course.states.contains("Jump Down"));
+  EXPECT_NEAR(course.position().y, 0, 0.03f);
+  EXPECT_FALSE(course.parkour->isOnLedge);
+}
+
+TEST(Parkour, ASceneMayBindItsHandOverAndItsBalance) {
+  Course course;
+  course.AddFloor();
+  course.Start();
+  for (const bool jumping : {true, false, true}) {
+    course.parkour->IsJumping = jumping;
+    course.parkour->HandleParkourEvents();
+    EXPECT_EQ(course.free(), !jumping);
+  }
+
+  course.world.Run(0.3f);
+  course.root.FindChild("Solid")->tag = "NarrowBeam";
+  for (const bool enabled : {false, true}) {
+    course.parkour->enableBalanceWalk = enabled;
+    for (int frame = 0; frame < 90; ++frame) {
+      course.world.Frames();
+      course.parkour->HandleBalanceWalk();
+    }
+    EXPECT_NEAR(course.animator->GetFloat("idleType"), enabled, 0.02f);
+  }
+}
+
+TEST(Parkour, PredictiveRecordsAreTestedButTheJumpStaysTheSame) {
+  Course course;
+  course.AddSolid({-2, -9, -3}, {2, 0, 0.35f});
+  course.AddSolid({-2, -9, 3}, {2, 0, 8});
+  course.Start();
+  const auto record = std::make_shared<PredictiveAction>();
+  record->minHeight = -1;
+  record->maxHeight = 1;
+  course.parkour->predictiveActions = {record};
+  course.parkour->customPredictiveAction = true;
+  course.Move({Space});
+  EXPECT_EQ(record->MatchPos, course.parkour->_jumpPoint.value().rootPosition);
+
+  course.parkour->StartRoutine(course.parkour->DoCustomPredictiveJump(record, {.rootPosition = kBack}));
+  course.Until([&] { return !course.parkour->InAction; });
+  EXPECT_TRUE(Near(course.position(), kBack, 0.5f));
+  EXPECT_TRUE(course.states.contains("Predictive Jump") && course.states.contains("Predictive JumpM"));
+}
+
 }  // namespace

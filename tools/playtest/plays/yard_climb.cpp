@@ -77,14 +77,12 @@ void DescendTheBalconies(ParkourPilot& pilot) {
   GoToEdge(pilot, kTowerLane + Vec3{1.5f, 0, 11.5f}, kBack);
   pilot.Move({E}, "DropToHang");
   ExpectHang(pilot, kBraced, 6);
-  pilot.Look(kForward);
   pilot.Move({W}, "BracedHangClimb");
 
   pilot.GoTo(kTowerLane + Vec3{5, 0, 11.5f});
   GoToEdge(pilot, kTowerLane + Vec3{5, 0, 15}, kRight);
   pilot.Move({E}, "DropToFreeHang");
   ExpectHang(pilot, kFree, 6);
-  pilot.Look(kLeft);
   CatchInFall(pilot, "JumpFromFreeHang", "PredictiveToFreehangOneHanded");
   ExpectHang(pilot, kFree, 2.6f);
   pilot.Move({S, Q}, "predictiveJumpBackFreeHang");
@@ -97,7 +95,6 @@ void DescendTheBalconies(ParkourPilot& pilot) {
   ExpectStandsAt(pilot, 2.6f);
   GoToEdge(pilot, kTowerLane + Vec3{5.5f, 0, 15}, kRight);
   pilot.Move({E}, "DropToFreeHang");
-  pilot.Look(kLeft);
 }
 
 void ShimmyUntil(ParkourPilot& pilot, KeyCode key, Vec3 way, const std::function<bool()>& there) {

@@ -144,31 +144,47 @@ ObstacleClip ClimbWallClip() {
       AvatarTarget::RightHand, kContact};
 }
 
-// The left ankle is matched to the wall at 0.3; the later steps keep a shoe's depth from it.
+// The left sole is matched to the wall at 0.3. Each step lays the shoe flat against it.
 ClipPtr WallRunClip() {
-  constexpr float kWall = 0.75f;
-  const auto step = [](Side side, float height, float ankleZ) {
+  constexpr float kWall = 0.72f;
+  const auto step = [](Side side, float height) {
     const Side other = side == kL ? kR : kL;
     return Stand()
         .At({0, height, 0.3f})
-        .Shift({0, 0, -0.08f})
-        .Pelvis(-4)
-        .Spine(14, Outward(side) * 14)
+        .Shift({0, -0.04f, -0.32f})
+        .Pelvis(6)
+        .Spine(18, Outward(side) * 14)
         .Head(-32)
-        .Ankle(side, {Outward(side) * 0.1f, height + 0.62f, ankleZ}, -65)
+        .Ankle(side, {Outward(side) * 0.1f, height + 0.74f, kWall - kAnkleHeight}, -86)
         .Knee(side, {Outward(side) * 0.2f, 1, 0.5f})
         .Leg(other, 14, 22, 0, 20)
-        .Arm(other, 105, 14, 70)
-        .Arm(side, -25, 20, 70)
+        .Arm(other, 105, 20, 90)
+        .Arm(side, -25, 20, 90)
         .Fists(0.6f);
   };
+  // Between steps the shoes are drawn back, or their toes would cut through the wall as they turn.
+  const auto passing = [&](Side leaving, float height) {
+    const Side coming = leaving == kL ? kR : kL;
+    return step(leaving, height)
+        .Shift({0, 0, 0.06f})
+        .Spine(18)
+        .Arms(25, 20, 95)
+        .Ankle(leaving, {Outward(leaving) * 0.1f, height + 0.38f, kWall - 0.25f}, -35)
+        .Ankle(coming, {Outward(coming) * 0.1f, height + 0.42f, kWall - 0.32f}, -35);
+  };
+  const KeyPose gathering =
+      Stride(kR).Foot(kR, {0.07f, 0, 0}).Arm(kL, 0, 16, 110);  // The wall may be a shoe's length away.
   const KeyPose reaching = Airborne().Pelvis(0).Spine(0).Head(-30).Arms(152, 16, 20).Leg(kL, 22, 45);
   return Bake("Wall Run", 0.95f,
-              {{0, Stride(kR)},
-               {0.14f, Stride(kR).At({0, 0.12f, -0.02f}).Leg(kL, 50, 95)},
-               {0.3f, step(kL, 0.5f, kWall)},
-               {0.48f, step(kR, 1.0f, kWall - 0.14f)},
-               {0.66f, step(kL, 1.38f, kWall - 0.14f)},
+              {{0, gathering},
+               {0.14f, gathering.At({0, 0.12f, -0.02f}).Leg(kL, 50, 95)},
+               {0.24f, Moved(passing(kR, 0.33f), kBack * 0.13f).Leg(kR, 10, 25, 0, 30)},
+               {0.3f, step(kL, 0.5f)},
+               {0.39f, passing(kL, 0.76f)},
+               {0.48f, step(kR, 1.0f)},
+               {0.57f, passing(kR, 1.2f)},
+               {0.66f, step(kL, 1.38f)},
+               {0.75f, passing(kL, 1.52f).Arms(115, 22, 85).Leg(kR, 14, 30)},
                {0.86f, reaching.At({0, 1.62f, 0.3f})},
                {1, reaching.Arms(120, 30, 30).At({0, 1.55f, 0.3f})}},
               {.events = {{0.3f, "Touch"}, {0.48f, "Touch"}, {0.66f, "Touch"}}});

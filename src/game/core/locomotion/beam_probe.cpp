@@ -4,6 +4,7 @@
 
 #include "engine/physics/collider.h"
 #include "engine/physics/queries.h"
+#include "game/core/systems/animator_parameters.h"
 
 namespace Kelvo_ThirdPerson {
 namespace {
@@ -39,6 +40,12 @@ bool HasGroundAheadAndBehind(const SceneObject& body, float footRayHeight, float
     return Physics::SphereCast(origin, 0.1f, kDown, footRayHeight + footOffset, groundLayer).found;
   };
   return hasGround(-body.forward()) && hasGround(body.forward());
+}
+
+void PoseForBeam(Animator& animator, bool onBeam, const std::function<bool()>& runsAlong) {
+  animator.SetFloat(AnimatorParameters::idleType, onBeam, 0.2f, Time::delta());
+  if (animator.GetFloat(AnimatorParameters::idleType) <= 0.2f) return;
+  animator.SetFloat(AnimatorParameters::crouchType, runsAlong() ? 0 : 1, 0.2f, Time::delta());
 }
 
 }  // namespace Kelvo_ThirdPerson

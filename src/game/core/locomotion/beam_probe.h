@@ -1,5 +1,8 @@
 #pragma once
 
+#include <functional>
+
+#include "engine/animation/animator.h"
 #include "engine/scene/layers.h"
 #include "game/component.h"
 
@@ -17,5 +20,8 @@ BeamFooting ProbeBeam(const SceneObject& body, LayerMask groundLayer);
 bool StandsOnTaggedBeam(const SceneObject& body);
 bool HasGroundAheadAndBehind(const SceneObject& body, float footRayHeight, float footOffset,
                              LayerMask groundLayer);
+
+// One step of easing into the balancing posture, or out of it. `runsAlong` is asked only when it shows.
+void PoseForBeam(Animator& animator, bool onBeam, const std::function<bool()>& runsAlong);
 
 }  // namespace Kelvo_ThirdPerson

@@ -1,7 +1,6 @@
 #include "game/core/locomotion/locomotion_controller.h"
 
 #include "game/core/scanner/ledge_layer.h"
-
 #include "game/core/systems/tween.h"
 
 namespace Kelvo_ThirdPerson {

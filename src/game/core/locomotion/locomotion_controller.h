@@ -4,7 +4,7 @@
 
 #include "engine/physics/character_controller.h"
 #include "game/core/input/locomotion_input_manager.h"
-#include "game/core/scanner/environment_scanner.h"
+#include "game/core/locomotion/ledge_guard.h"
 #include "game/core/systems/animator_parameters.h"
 #include "game/core/systems/damagable.h"
 #include "game/core/systems/player_controller.h"
@@ -21,10 +21,6 @@ class LocomotionController : public SystemBase,
                              public RootMotionHandler,
                              public IkHandler {
  public:
-  struct Movement {
-    Vec3 direction, velocity;
-  };
-
   SystemState State() const override { return SystemState::Locomotion; }
   void HandleUpdate() override;
   void HandleFixedUpdate() override;
@@ -57,7 +53,6 @@ class LocomotionController : public SystemBase,
   // Leaves `facing` alone when there is nothing to face.
   void setTargetRotation(Vec3 direction, Quat& facing) const;
 
-  // Stops the motion at a drop, or turns it along the edge.
   Movement LedgeMovement(Vec3 currMoveDir, Vec3 currVelocity);
   void HandleBalanceOnNarrowBeam();
   void HandleBalanceOnNarrowBeamWithTag();
@@ -139,7 +134,6 @@ class LocomotionController : public SystemBase,
   void MoveBody();
   void FaceMoveDir();
 
-  Movement MovementAtLedge(Vec3 direction, Vec3 speed);
   void Balance(bool onBeam, const std::function<bool()>& runsAlong);
   Routine HandleVerticalJump();
   void Fly(Vec3& characterVelocity, float& velocityY);

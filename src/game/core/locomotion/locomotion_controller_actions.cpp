@@ -32,9 +32,7 @@ Routine LocomotionController::DoLocomotionAction(std::string anim, bool rootMove
 
 bool LocomotionController::TryDropDown() {
   if (!inputManager->Drop || IsZero(desiredMoveDir) || preventLocomotion || !isOnLedge) return false;
-  if (environmentScanner->ObstacleCheck(false, 1).forwardHitFound) return false;
-  if (Physics::Raycast(position() + kUp * 0.1f, forward(), 0.5f, environmentScanner->ObstacleLayer))
-    return false;
+  if (!LedgeGuard{*environmentScanner}.IsFreeToDrop()) return false;
 
   StartRoutine(DoLocomotionAction("Jump Down", true, {}, 0.2f, LookRotation(desiredMoveDir)));
   isOnLedge = isGrounded = false;

@@ -10,6 +10,7 @@ namespace {
 struct Samplers {
   std::map<std::shared_ptr<const Avatar>, Ref<Animator>> byAvatar;
   Ref<Animator> inUse;
+  std::shared_ptr<const Avatar> currentAvatar;  // Of the sampler made last.
 };
 
 Animator& Sampler() { return *Shared<Samplers>().inUse; }
@@ -38,7 +39,10 @@ Vec3 Placed(const SceneObject& transform, Vec3 up, Vec3 point, Vec3 pos) {
 void AnimatorHelper::initialize(const Animator& animator) {
   Samplers& samplers = Shared<Samplers>();
   Ref<Animator>& sampler = samplers.byAvatar[animator.avatar()];
-  if (!sampler) sampler = MakeSampler(animator);
+  if (!sampler) {
+    samplers.currentAvatar = animator.avatar();
+    sampler = MakeSampler(animator);
+  }
   samplers.inUse = sampler;
 }
 

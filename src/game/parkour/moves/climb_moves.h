@@ -46,6 +46,12 @@ class ClimbMoves : public IkHandler {
     Vec3 startBodyPartOffset, endBodyPartOffset;  // From the middle of the hands, in a point's frame.
     Vec3 IKPoint;                                 // The goal during an assisted move.
     float lerpValue = 0;
+
+    // Spare: the hang IK neither reads nor writes these.
+    float current = 0, target = 0;
+    Ref<ClimbPoint> currentPoint, previousPoint;
+    bool currentVecPointOn = false, previousVecPointOn = false;
+    Vec3 bodyPartOffset;
   };
 
   Ref<ClimbPoint> currentPoint() const { return currentPoint_; }

@@ -120,6 +120,7 @@ class ParkourMoves {
   virtual bool ActionEndsEarly(float /*seconds*/) const { return false; }
 
   virtual void OnFlightPrepared() {}
+  virtual void OnJumpPrepared(const JumpData&) {}  // After that, for a flight to the ground.
   virtual void SetInAir(bool) {}
   virtual bool HasLanded(const JumpData& jumpPoint, const Flight& flight, Vec3 moved) = 0;
   virtual void OnTouchDown(const JumpData& jumpPoint, const Flight& flight) = 0;

@@ -69,6 +69,7 @@ Routine ParkourMoves::TurnForJump(Quat facing) {
 
 Routine ParkourMoves::DoPredictiveJump(JumpData jumpPoint, std::string animName, float crossFadeTime) {
   co_await PrepareFlight(Mover::Parkour);
+  OnJumpPrepared(jumpPoint);
   const Quat facing = LookRotation(Flat(jumpPoint.rootPosition - body().position()));
   animator->CrossFadeSeconds(animName.empty() ? RunningJumpState(!mirrorJump) : animName, crossFadeTime);
   co_await NextFrame();
