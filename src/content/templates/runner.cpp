@@ -5,6 +5,8 @@
 #include "content/art/props.h"
 #include "content/controllers/parkour_states.h"
 #include "content/controllers/runner_controller.h"
+#include "content/templates/move_sounds.h"
+#include "game/core/camera/see_through.h"
 #include "game/parkour_ai/ai_manager.h"
 #include "game/parkour_ai/follow_switch.h"
 
@@ -29,8 +31,10 @@ Link& AddLink(SceneObject& parent, Vec3 from, Vec3 to, LinkKind kind, bool bothW
 AIController& AddRunner(std::string name, const Look& look, Vec3 position, float yaw, float speed) {
   SceneObject& body = SceneObject::Create(std::move(name), position, Yaw(yaw));
   body.SetLayer(kCharacterLayer);
-  AddFigure(body, "Figure", look);
+  body.Add<Kelvo_ThirdPerson::SeeThrough>(AddFigure(body, "Figure", look).Get<Renderer>());
   body.Add<Animator>(RunnerAnimations());
+  body.Add<AIRootmotionController>();
+  AddMoveSounds(body);
   // Other runners see it, but it never shoves the player off a roof.
   body.Add<CapsuleCollider>(0.25f, 1.75f, kUp * 0.9f).SetTrigger();
 
@@ -83,6 +87,7 @@ void AddRunnerGround(SceneObject& parent, Vec3 low, Vec3 high) {
   surface.volume = Bounds::Between(low, high);
   surface.layers = kSolid;
   surface.stepHeight = 0.3f;
+  surface.object().Add<NavMeshLinkGenerator>();
 }
 
 void AddFollowSwitch(SceneObject& parent, Vec3 center, Vec3 size, AIController& runner, FollowType mode) {

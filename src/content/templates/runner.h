@@ -12,7 +12,9 @@ using Kelvo_ParkourAI::FollowType;
 // scene is being wired.
 AIController& AddRunner(std::string name, const Look& look, Vec3 position, float yaw = 0, float speed = 4.5f);
 
-// In all that follows, positions are local to `parent`. Link ends belong 0.6 m or more from any edge or wall.
+// In all that follows, positions are local to `parent`.
+
+constexpr float kLinkClearance = 0.6f;  // From an edge or a wall to a link's end.
 
 Kelvo_ParkourAI::WayPointsNetwork& AddWayPoints(SceneObject& parent, const std::vector<Vec3>& points);
 

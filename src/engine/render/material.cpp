@@ -56,7 +56,7 @@ TexturePtr Material::GetTexture(std::string_view property) const {
 bool Material::LooksLike(const Material& other) const {
   const auto look = [](const Material& m) {
     return std::tie(m.color, m.emission, m.texture, m.textureOffset, m.textureScale, m.surface, m.blend,
-                    m.lit, m.fogged, m.twoSided, m.throughWalls, m.rim, m.order, m.properties_);
+                    m.lit, m.fogged, m.twoSided, m.throughWalls, m.rim, m.dissolve, m.order, m.properties_);
   };
   return look(*this) == look(other);
 }

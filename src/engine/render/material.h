@@ -29,7 +29,8 @@ class Material : public Asset<Material> {
   static MaterialPtr Unlit(std::string name, Color color = kWhite, TexturePtr texture = nullptr,
                            Blend blend = Blend::Opaque);
 
-  // "_Color" and "_BaseMap" are other names of `color` and `texture`. A property that was never set reads as zero.
+  // "_Color" and "_BaseMap" are other names of `color` and `texture`. A property that was never set reads as
+  // zero.
   void SetFloat(std::string_view property, float value) { SetVector(property, {value, 0, 0, 0}); }
   void SetColor(std::string_view property, Color c) { SetVector(property, {c.r, c.g, c.b, c.a}); }
   void SetVector(std::string_view property, Vec4 value);
@@ -56,7 +57,8 @@ class Material : public Asset<Material> {
   bool twoSided = false;
   bool throughWalls = false;  // Drawn last, over whatever is in front of it.
   float rim = 0;              // How much a lit surface brightens where it turns away from the eye.
-  int order = 0;              // Among transparent materials, lower ones are drawn first.
+  float dissolve = 0;  // The share of its pixels that is left out, in a fine pattern. Its shadow stays whole.
+  int order = 0;       // Among transparent materials, lower ones are drawn first.
 
  private:
   struct Property {

@@ -1,55 +1,8 @@
-#include <set>
-
-#include "content/art/figure/looks.h"
-#include "content/art/layers.h"
-#include "content/art/props.h"
-#include "content/scenes/catalogue.h"
 #include "content/scenes/yard/runner_course.h"
-#include "content/templates/character.h"
-#include "content/templates/ledges.h"
-#include "content/templates/runner.h"
-#include "support/test_world.h"
+#include "field.h"
 
+namespace runner_tests {
 namespace {
-
-using namespace content;
-using namespace Kelvo_ParkourAI;
-
-// A runner at the origin, on whatever `build` adds to a floor.
-struct Field : TestWorld {
-  explicit Field(const std::function<void(Field&)>& build, Vec3 start = kZero, float fps = 60)
-      : TestWorld(fps) {
-    RegisterContent();
-    Wire([&] {
-      level = SceneObject::Create("Level");
-      Solid({-100, -1, -100}, {100, 0, 100});
-      runner = AddRunner("Runner", RunnerLook(0), start);
-      runner->player = AddCharacter({-9, 0, -9}).body;
-      build(*this);
-      if (!Find<NavMeshSurface>()) AddRunnerGround(*level, {-12, -1, -12}, {12, 9, 22});
-    });
-  }
-  void Solid(Vec3 low, Vec3 high) { AddBarrier(*level, "Solid", (low + high) / 2.0f, high - low); }
-  bool Reaches(Vec3 place, float seconds = 12) {
-    const auto there = [&] {
-      states.emplace(runner->Get<Animator>()->nextState().name);
-      return Distance(runner->position(), place) < 0.5f && !runner->Get<ParkourAI>()->ControlledByParkour();
-    };
-    return RunUntil(there, seconds);
-  }
-  void SendTo(Vec3 place) {
-    runner->followType = FollowType::FollowTarget;
-    runner->target = SceneObject::Create("Target", place);
-  }
-  void Chase(Vec3 place) {
-    runner->followType = FollowType::FollowPlayer;
-    runner->player->SetPosition(place);
-  }
-
-  Ref<SceneObject> level;
-  Ref<AIController> runner;
-  std::set<std::string> states;
-};
 
 TEST(Runner, CrossesAJumpLinkByItsLengthAndRise) {
   const struct {
@@ -164,6 +117,72 @@ TEST(Runner, GoesOnFromASwingingLedgeThatItClimbedTo) {
   EXPECT_TRUE(field.Reaches({0, 4, 9}));
 }
 
+TEST(Runner, DropsFromAFreeHangThatCannotJumpAhead) {
+  Field field(
+      [](Field& f) {
+        f.Solid({-3, 3.7f, -3}, {3, 4, 3});
+        SceneObject& edge = AddLedge(*f.level, {1, 4, 3}, {-1, 4, 3});
+        AddClimbLink(*f.level, {0, 4, 2.4f}, {0, 0, 1}, edge, edge);
+      },
+      kUp * 4.0f);
+  field.SendTo({0, 0, -6});
+  EXPECT_TRUE(field.Reaches({0, 0, -6}));
+  EXPECT_TRUE(field.states.contains("JumpFromFreeHang"));
+  EXPECT_FALSE(field.runner->Get<ClimbAI>()->currentPoint());
+}
+
+TEST(Runner, FinishesItsClimbWhenNoPointLeadsToTheHangingPlayer) {
+  Ref<SceneObject> playersLedge;
+  Field field([&](Field& f) {
+    f.Solid({-4, 0, 5}, {4, 2.6f, 12});
+    AddLedge(*f.level, {-0.25f, 2.6f, 5}, {0.25f, 2.6f, 5});
+    playersLedge = AddLedge(*f.level, {2.25f, 2.6f, 5}, {2.75f, 2.6f, 5});
+    AddClimbLink(*f.level, {0, 0, 4.2f}, {0, 2.6f, 5.6f});
+  });
+  field.Chase({0, 2.6f, 9});
+  ASSERT_TRUE(field.RunUntil([&] { return field.runner->Get<ParkourAI>()->IsHanging; }, 6));
+  field.runner->player->SetPosition({2.5f, 0, 4.2f});
+  field.Frames(5);
+  field.runner->player->Get<ClimbMoves>()->ClimbToPoint(playersLedge->GetInChildren<ClimbPoint>());
+  EXPECT_TRUE(field.RunUntil([&] { return !field.runner->Get<ParkourAI>()->ControlledByParkour(); }, 6));
+  EXPECT_TRUE(field.runner->player->Get<ParkourMoves>()->IsHanging);
+}
+
+TEST(Runner, PausesAtItsLastWayPointAndReappearsAtTheFirst) {
+  Field field([](Field& f) {
+    f.runner->followType = FollowType::FollowWayPoints;
+    f.runner->followWayPoints = AddWayPoints(*f.level, {{0, 0, 3}, {5, 0, 3}, {5, 0, 9}});
+  });
+  ASSERT_TRUE(field.RunUntil([&] { return field.runner->isWaitingAtEnd; }, 8));
+  field.Run(1.9f);
+  EXPECT_TRUE(Near(field.runner->position(), {5, 0, 9}, 0.5f));
+  EXPECT_TRUE(field.Reaches({0, 0, 3}, 0.2f));
+  EXPECT_TRUE(field.Reaches({5, 0, 3}, 2));
+}
+
+TEST(Runner, JumpsAsFarAlongItsPathAsItCanReach) {
+  Field field(
+      [](Field& f) {
+        f.Solid({-3, 0, -3}, {3, 1.5f, 3});
+        AddDropLink(*f.level, {0, 1.5f, 2.4f}, {0, 0, 4});
+      },
+      kUp * 1.5f);
+  EXPECT_NEAR(field.runner->getMaxJumpDistance(1.5f), 3.49f, 0.01f);
+  field.SendTo({0, 0, 15});
+  ASSERT_TRUE(field.RunUntil([&] { return field.runner->position().y < 0.05f; }, 4));
+  EXPECT_NEAR(field.runner->position().z, 2.3f + field.runner->getMaxJumpDistance(3), 0.3f);
+}
+
+TEST(Runner, WalksOverAShortLevelLink) {
+  Field field([](Field&) {});
+  field.runner->followType = FollowType::None;
+  field.runner->HandleJumpLink(kZero, {0, 0, 0.8f});
+  EXPECT_FALSE(field.runner->Get<NavMeshAgent>()->updatePosition);
+  EXPECT_TRUE(field.Reaches({0, 0, 0.8f}, 2));
+  EXPECT_EQ(field.states, std::set<std::string>{"Locomotion"});
+  EXPECT_TRUE(field.runner->Get<NavMeshAgent>()->updatePosition);
+}
+
 TEST(Runner, LapsTheCourseTenTimesOnTheSlowestClock) {
   Field field(
       [](Field& f) {
@@ -185,3 +204,4 @@ TEST(Runner, LapsTheCourseTenTimesOnTheSlowestClock) {
 }
 
 }  // namespace
+}  // namespace runner_tests

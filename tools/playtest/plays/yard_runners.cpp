@@ -1,5 +1,6 @@
 #include "content/scenes/yard/parkour_stations.h"
 #include "content/scenes/yard/runner_course.h"
+#include "game/core/camera/see_through.h"
 #include "game/parkour_ai/ai_controller.h"
 #include "playtest/parkour_pilot.h"
 #include "playtest/yard_stations.h"
@@ -22,7 +23,9 @@ struct Record {
 
   Ref<AIController> brain;
   std::set<std::string> states;
+  std::set<const SceneObject*> ledges;
   Vec3 lastPlace;
+  int wayPoint = -1, laps = 0;
   float travelled = 0, stalled = 0;
   bool shimmied = false;
 };
@@ -31,7 +34,7 @@ class Watch {
  public:
   explicit Watch(ParkourPilot& pilot) : pilot(pilot), play(pilot.play) {
     for (const Ref<AIController>& brain : FindAll<AIController>())
-      records_[brain->object().name] = {brain, {}, brain->position()};
+      records_[brain->object().name] = {.brain = brain, .lastPlace = brain->position()};
     play.eachFrame.push_back([this] {
       for (auto& [name, record] : records_) Note(name, record);
     });
@@ -49,6 +52,12 @@ class Watch {
 
  private:
   void Note(const std::string& name, Record& record) {
+    NoteMoves(name, record);
+    if (record.brain->currentWayPoint != record.wayPoint) NoteWayPoint(name, record);
+    if (record.hold()) NoteHold(name, record);
+  }
+
+  void NoteMoves(const std::string& name, Record& record) {
     const Animator& animator = *record.brain->Get<Animator>();
     record.states.emplace(animator.nextState().name);
     record.shimmied |= record.brain->Get<ClimbAI>()->ikEnabled;
@@ -62,7 +71,20 @@ class Watch {
     play.WorstFigure("longest_stall_s", record.stalled);
     play.Expect(record.stalled <= 5, "{} is not stuck at ({}, {}, {})", name, record.position().x,
                 record.position().y, record.position().z);
-    if (!record.hold()) return;
+  }
+
+  // A runner with no way on also takes its next way point, from wherever it has got to.
+  void NoteWayPoint(const std::string& name, Record& record) {
+    const auto& stops = record.brain->followWayPoints->object().children();
+    const int left = std::exchange(record.wayPoint, record.brain->currentWayPoint);
+    if (left < 0 || left == std::ssize(stops)) return;
+    play.Expect(record.wayPoint == left + 1 && Distance(record.position(), stops[left]->position()) < 1,
+                "{} gets to way point {}, and takes the next", name, left);
+    record.laps += record.wayPoint == std::ssize(stops);
+  }
+
+  void NoteHold(const std::string& name, Record& record) {
+    record.ledges.insert(record.hold()->object().parent().get());
     play.Expect(record.hold()->hasOwner && record.hold() != pilot.climbing->currentPoint(),
                 "{} has its point to itself", name);
     for (const auto& [otherName, other] : records_)
@@ -167,10 +189,26 @@ void GoToLane(Pilot& pilot, Vec3 lane) {
   pilot.GoVia({{pilot.position().x, 0, -4}, lane + kBack * 4.0f, lane});
 }
 
+void ExpectToSeeThroughTheChaser(Watch& watch) {
+  const Record& chaser = watch["Chaser"];
+  const auto dissolveLooking = [&](Vec3 direction, const char* shot) {
+    watch.pilot.Look(direction);
+    watch.play.Wait(0.5f);
+    watch.play.Shot(shot);
+    watch.play.Frames();
+    return chaser.brain->Get<Kelvo_ThirdPerson::SeeThrough>()->figure->sharedMaterial()->dissolve;
+  };
+  const Vec3 toChaser = chaser.position() - watch.pilot.position();
+  watch.play.Expect(dissolveLooking(-toChaser, "through the chaser") > 0.5f,
+                    "the chaser does not hide the player");
+  watch.play.Expect(dissolveLooking(toChaser, "at the chaser") == 0, "the chaser is solid beyond the player");
+}
+
 void LeadOverTheVaults(Watch& watch) {
   ParkourPilot& pilot = watch.pilot;
   GoToLane(pilot, kVaultLane);
   AwaitChaser(watch, kVaultLane, "the lanes");
+  ExpectToSeeThroughTheChaser(watch);
   pilot.Vault(kForward, "StepUp");
   AwaitChaserOnTop(watch, "the step");
   pilot.Vault(kForward, "VaultOver");
@@ -237,9 +275,11 @@ void LeadUpTheTower(Watch& watch) {
 void LeadOverTheSwings(Watch& watch) {
   ParkourPilot& pilot = watch.pilot;
   GoToLane(pilot, kSwingLane);
+  watch["Chaser"].ledges.clear();
   pilot.Pass(kSwingLane + kForward * 10.0f);
   pilot.Swing(kForward);
   AwaitChaserOnTop(watch, "the roof beyond the bars");
+  watch.play.Expect(watch["Chaser"].ledges.size() == 3, "the chaser takes the three bars");
   pilot.RunAlong(kForward, "the edge stops it", [&] { return pilot.locomotion->isOnLedge; });
   pilot.Stop();
   pilot.Leap(kForward, "PredictiveToBracedhang");
@@ -292,6 +332,10 @@ void PlayYardRunners(Playtest& play) {
   LeadOverTheSwings(watch);
   LeadOverTheCourse(watch);
   StopTheChaser(watch);
+  // Two who wait for each other are no stall, so this is what would show it.
+  for (const char* name : {"Lapper 1", "Lapper 2"})
+    play.Expect(watch[name].laps + 1 > play.seconds() / 60, "{} keeps lapping, not only {} times", name,
+                watch[name].laps);
 }
 
 void StartChased(Pilot& pilot) { pilot.GoVia({kChasePad, kRunnerCourse.TransformPoint({-4, 0, 15})}); }

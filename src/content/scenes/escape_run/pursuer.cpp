@@ -7,11 +7,10 @@ namespace content {
 namespace {
 
 constexpr int kFirstSection = 1, kLastSection = 2;
-constexpr float kClear = 0.6f;  // From an edge or a wall to a link's end.
 
 // Both ways, because a player who fails starts again behind him.
 void AddLinkFor(SceneObject& links, const Cue& cue) {
-  const Vec3 step = cue.direction * kClear;
+  const Vec3 step = cue.direction * kLinkClearance;
   if (cue.move == Cue::Move::Leap) AddGapLink(links, cue.at - step, cue.landing + step);
   if (cue.move == Cue::Move::Vault) AddJumpLink(links, cue.at - step * 1.1f, cue.landing + step * 0.9f, true);
 }

@@ -104,13 +104,14 @@ void AddTower(SceneObject& yard) {
 
 // Three bars between two roofs, then a leap to a wall. Were it lower, that leap would prefer the ground.
 void AddSwingLane(SceneObject& yard) {
-  constexpr Roof kStart{9, 12, 4.3f}, kEnd{20.6f, 26, 3.6f}, kWall{28.6f, 32, 5.4f};
+  constexpr Roof kStart{9, 12, 4.3f}, kEnd{19.8f, 26, 3.6f}, kWall{28.6f, 32, 5.4f};
+  constexpr Vec3 kBarStep{0, -0.35f, 1.9f};  // Under 2 m, which is as far as a runner reaches.
   SceneObject& lane = AddLane(yard, "Swings", kSwingLane, 44);
   AddYardLabel(lane, {0, 6.2f, 6}, "Swing bars", "Leap, and keep Space down");
   AddRampTo(lane, kStart);
   AddRoof(lane, kStart, kWalls[1]);
   for (int i = 0; i < 3; ++i) {
-    const Vec3 middle = Vec3{0, 6.3f, 14.8f} + kSwingBarStep * static_cast<float>(i);
+    const Vec3 middle = Vec3{0, 6.3f, 14.8f} + kBarStep * static_cast<float>(i);
     AddSwingBar(lane, middle + kLeft * 1.5f, middle + kRight * 1.5f, 0);
   }
   AddRoof(lane, kEnd, kWalls[2]);

@@ -12,7 +12,6 @@ namespace {
 constexpr float kHalf = 2;  // Of the course's width.
 constexpr float kRoof = 4;  // Of the three tall houses.
 constexpr float kInReach = 2.6f;
-constexpr float kClear = 0.6f;  // From an edge or a wall to a link's end.
 
 void AddCourseHouse(SceneObject& course, float from, float to, float height, Color walls, Facade facade) {
   AddHouse(course, {-kHalf, 0, from}, {kHalf, height, to}, walls, facade);
@@ -25,7 +24,7 @@ void AddVaults(SceneObject& course) {
   const float top = HeightOf(Obstacle::Box);
   AddObstacle(course, Obstacle::Box, {0, 0, 10}, 2 * kHalf, 3);
   AddJumpLink(course, {0, 0, 9.2f}, {0, top, 10.45f});
-  AddDropLink(course, {0, top, 13 - kClear}, {0, 0, 14});
+  AddDropLink(course, {0, top, 13 - kLinkClearance}, {0, 0, 14});
 }
 
 // Along the low ledge to where the top one begins.
@@ -34,18 +33,18 @@ void AddWayUp(SceneObject& course) {
   AddCourseHouse(course, kFace, 24, kRoof, Rgb(0xE8A0B4), Facade::Masonry);
   AddLedge(course, {-kHalf, kInReach, kFace}, {kHalf, kInReach, kFace});
   SceneObject& top = AddLedge(course, {0.8f, kRoof, kFace}, {kHalf, kRoof, kFace});
-  AddClimbLink(course, {-1.6f, 0, kFace - 0.9f}, {1.3f, kRoof, kFace + kClear}, nullptr, top);
+  AddClimbLink(course, {-1.6f, 0, kFace - 0.9f}, {1.3f, kRoof, kFace + kLinkClearance}, nullptr, top);
 }
 
 void AddRooftops(SceneObject& course) {
   AddCourseHouse(course, 27, 32, kRoof, Rgb(0x8FB8E8), Facade::Windows);
-  AddGapLink(course, {0, kRoof, 24 - kClear}, {0, kRoof, 27 + kClear});
+  AddGapLink(course, {0, kRoof, 24 - kLinkClearance}, {0, kRoof, 27 + kLinkClearance});
 
   SceneObject& bar = AddSwingBar(course, {-1.5f, kRoof + 1.9f, 34.8f}, {1.5f, kRoof + 1.9f, 34.8f}, 0);
-  AddClimbLink(course, {0, kRoof, 32 - kClear}, {0, kRoof, 38.2f}, bar, bar);
+  AddClimbLink(course, {0, kRoof, 32 - kLinkClearance}, {0, kRoof, 38.2f}, bar, bar);
   // For whoever has to turn back.
-  AddDropLink(course, {kHalf - kClear, kRoof, 22}, {kHalf + 1.2f, 0, 22});
-  AddDropLink(course, {kHalf - kClear, kRoof, 29.5f}, {kHalf + 1.2f, 0, 29.5f});
+  AddDropLink(course, {kHalf - kLinkClearance, kRoof, 22}, {kHalf + 1.2f, 0, 22});
+  AddDropLink(course, {kHalf - kLinkClearance, kRoof, 29.5f}, {kHalf + 1.2f, 0, 29.5f});
 }
 
 void AddWayDown(SceneObject& course) {
@@ -53,7 +52,7 @@ void AddWayDown(SceneObject& course) {
   AddCourseHouse(course, 37.2f, kRear, kRoof, Rgb(0xB9A3E3), Facade::Masonry);
   SceneObject& top = AddLedge(course, {0.9f, kRoof, kRear}, {-0.9f, kRoof, kRear});
   SceneObject& low = AddLedge(course, {0.9f, kInReach, kRear}, {-0.9f, kInReach, kRear});
-  AddClimbLink(course, {0, kRoof, kRear - kClear}, {0, 0, kRear + 0.9f}, top, low);
+  AddClimbLink(course, {0, kRoof, kRear - kLinkClearance}, {0, 0, kRear + 0.9f}, top, low);
 }
 
 // Up one side, and off the other by a leap from the hang.
@@ -61,9 +60,9 @@ void AddShed(SceneObject& course) {
   constexpr float kFace = 48, kRear = 52, kHeight = 2.8f;
   AddCourseHouse(course, kFace, kRear, kHeight, Rgb(0x9AD1C0), Facade::Masonry);
   AddLedge(course, {-1.5f, kHeight, kFace}, {1.5f, kHeight, kFace});
-  AddClimbLink(course, {0, 0, kFace - 0.75f}, {0, kHeight, kFace + kClear});
+  AddClimbLink(course, {0, 0, kFace - 0.75f}, {0, kHeight, kFace + kLinkClearance});
   SceneObject& rear = AddLedge(course, {1.5f, kHeight, kRear}, {-1.5f, kHeight, kRear});
-  AddClimbLink(course, {0, kHeight, kRear - kClear}, {0, 0, kRear + 3.5f}, rear, rear);
+  AddClimbLink(course, {0, kHeight, kRear - kLinkClearance}, {0, 0, kRear + 3.5f}, rear, rear);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@ uint32_t FeaturesOf(const Material& material, bool shadowed) {
   if (material.lit) features |= kLit;
   if (material.lit && shadowed) features |= kShadowed;
   if (material.blend == Blend::Cutout) features |= kCutout;
+  if (material.dissolve > 0) features |= kDissolved;
   if (material.transparent()) features |= kPremultiplied;
   if (!material.surface.perVertex.empty()) features |= kPaintVertices;
   if (!material.surface.perPixel.empty()) features |= kPaintPixels;
@@ -55,6 +56,7 @@ void Painter::SetMaterial(const Program& program, const Material& material) {
   program.Set("uFadeTo", material.blend == Blend::Additive   ? kBlack
                          : material.blend == Blend::Multiply ? kWhite
                                                              : fogColor_);
+  if (material.dissolve > 0) program.Set("uDissolve", material.dissolve);
   if (material.texture) assets.Bind(material.texture, kMainUnit);
 }
 

@@ -7,8 +7,8 @@ namespace engine::gl {
 namespace {
 
 constexpr const char* kFeatureMacros[] = {
-    "SKINNED",       "TEXTURED",       "LIT",          "SHADOWED", "CUTOUT",
-    "PREMULTIPLIED", "PAINT_VERTICES", "PAINT_PIXELS", "FLAT",     "HULL"};
+    "SKINNED",        "TEXTURED",     "LIT",  "SHADOWED", "CUTOUT",   "PREMULTIPLIED",
+    "PAINT_VERTICES", "PAINT_PIXELS", "FLAT", "HULL",     "DISSOLVED"};
 
 std::string Source(bool vertex, std::string_view file, uint32_t features, const Surface& surface) {
   std::string source =

@@ -25,6 +25,7 @@ enum Feature : uint32_t {
   kPaintPixels = 1 << 7,
   kFlat = 1 << 8,
   kHull = 1 << 9,
+  kDissolved = 1 << 10,
 };
 
 // One shader file compiled with some features. A failure to compile is a fault, and draws nothing.
@@ -44,6 +45,7 @@ class Program {
   GLint Find(std::string_view uniform) const;  // -1, which every setter ignores, when it is unused.
   const std::vector<Uniform>& properties() const { return properties_; }  // Those a surface declared.
 
+  void Set(std::string_view uniform, float value) const { glUniform1f(Find(uniform), value); }
   void Set(std::string_view uniform, Vec2 value) const { glUniform2fv(Find(uniform), 1, &value.x); }
   void Set(std::string_view uniform, Vec3 value) const { glUniform3fv(Find(uniform), 1, &value.x); }
   void Set(std::string_view uniform, Vec4 value) const { glUniform4fv(Find(uniform), 1, &value.x); }

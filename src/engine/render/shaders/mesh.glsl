@@ -105,7 +105,14 @@ uniform sampler2D uTexture;
 uniform highp sampler2DShadow uShadowMap;
 uniform vec3 uEmission;
 uniform vec4 uFadeTo;  // What fog turns this surface into.
+uniform float uDissolve;
 out vec4 outColor;
+
+// Ranks the pixels of each 4 x 4 block evenly between 0 and 1.
+float DitherRank() {
+  ivec2 fine = ivec2(gl_FragCoord.xy) & 1, coarse = (ivec2(gl_FragCoord.xy) >> 1) & 1;
+  return (float(8 * (fine.x ^ fine.y) + 4 * fine.y + 2 * (coarse.x ^ coarse.y) + coarse.y) + 0.5) / 16.0;
+}
 
 void main() {
 #ifdef FLAT
@@ -123,6 +130,9 @@ void main() {
 #endif
 #ifdef PAINT_PIXELS
   color *= Paint(vColor, vUv);
+#endif
+#ifdef DISSOLVED
+  if (DitherRank() < uDissolve) discard;
 #endif
 #ifdef CUTOUT
   if (color.a < 0.5) discard;
