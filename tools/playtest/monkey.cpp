@@ -32,11 +32,6 @@ void MonkeyPlayer::Act() {
   CheckPoses();
 }
 
-void MonkeyPlayer::PlayOut() {
-  while (timeLeft()) Act();
-  play.ReleaseAll();
-}
-
 void MonkeyPlayer::ClickSomething() {
   const auto controls = play.Controls();
   if (controls.empty()) return play.ClickAt(Screen().size() * Vec2{random.Value(), random.Value()});

@@ -12,7 +12,6 @@ class MonkeyPlayer {
 
   bool timeLeft() const { return play.seconds() < deadline_; }
   void Act();  // One random thing, which takes up to about a second.
-  void PlayOut();
 
   Playtest& play;
   RandomStream random;

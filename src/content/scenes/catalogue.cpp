@@ -26,12 +26,9 @@ void RegisterContent() {
 }
 
 void StartGame(const LaunchOptions& options) {
-  Shared<LaunchOptions>() = options;
   Wire([&] { AddServices(options.ads); });
   Scenes::Load(options.scene.empty() ? Scenes::Names().front() : options.scene);
   World::Current().Settle();
 }
-
-const LaunchOptions& launchOptions() { return Shared<LaunchOptions>(); }
 
 }  // namespace content

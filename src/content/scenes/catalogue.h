@@ -15,7 +15,4 @@ void RegisterContent();
 // Loads the first scene, once the content is registered.
 void StartGame(const LaunchOptions& options);
 
-// What the current world was started with.
-const LaunchOptions& launchOptions();
-
 }  // namespace content

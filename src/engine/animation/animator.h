@@ -49,7 +49,6 @@ class Animator final : public Component {
   void SetInt(ParameterId id, int value) { SetFloat(id, static_cast<float>(value)); }
   void SetBool(ParameterId id, bool value) { SetFloat(id, value); }
   void SetTrigger(ParameterId id) { SetFloat(id, 1); }
-  void ResetTrigger(ParameterId id) { SetFloat(id, 0); }
 
   // Each starts the state at the fraction `at`, even if it is playing already.
   void Play(std::string_view state, float at = 0) { CrossFadeSeconds(state, 0, at); }

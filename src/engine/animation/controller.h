@@ -35,7 +35,6 @@ struct Condition {
 inline Condition If(std::string boolOrTrigger) { return {std::move(boolOrTrigger)}; }
 inline Condition IfNot(std::string flag) { return {std::move(flag), false}; }
 inline Condition IfAbove(std::string number, float value) { return {std::move(number), true, value}; }
-inline Condition IfBelow(std::string number, float value) { return {std::move(number), false, value}; }
 
 // Taken when all its conditions hold, which uses up their triggers. A state's own transitions wait for
 // the fade into it to end.

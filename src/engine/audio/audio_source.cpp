@@ -50,11 +50,6 @@ void AudioSource::OnDisable() { Stop(); }
 void AudioListener::OnEnable() { Shared<Mixer>().listeners.emplace_back(this); }
 void AudioListener::OnDisable() { std::erase(Shared<Mixer>().listeners, Ref(this)); }
 
-void PlayClipAt(AudioClipPtr clip, Vec3 position, float volume) {
-  Shared<Mixer>().Start(
-      {.clip = std::move(clip), .volumeScale = volume, .spatial = true, .position = position});
-}
-
 void PlayClip(AudioClipPtr clip, float volume) {
   Shared<Mixer>().Start({.clip = std::move(clip), .volumeScale = volume});
 }

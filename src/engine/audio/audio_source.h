@@ -42,8 +42,6 @@ class AudioListener : public Component {
   void OnDisable() override;
 };
 
-// A spatial one-shot that needs no object.
-void PlayClipAt(AudioClipPtr clip, Vec3 position, float volume = 1);
 // A plain one-shot that needs no object and outlasts the scene.
 void PlayClip(AudioClipPtr clip, float volume = 1);
 

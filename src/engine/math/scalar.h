@@ -47,7 +47,6 @@ inline float DeltaAngle(float from, float to) {
   const float turn = Repeat(to - from, 360);
   return turn > 180 ? turn - 360 : turn;
 }
-inline float LerpAngle(float a, float b, float t) { return a + DeltaAngle(a, b) * Clamp01(t); }
 
 // Halves go to the even neighbour.
 inline int RoundToInt(float value) { return static_cast<int>(std::lrint(value)); }

@@ -83,7 +83,6 @@ class BoxCollider : public Collider {
   explicit BoxCollider(Vec3 size = kOne, Vec3 center = kZero) : Collider(center), size_(size) {}
 
   Vec3 size() const { return size_; }
-  void SetSize(Vec3 size) { Change(size_, size); }
   ColliderShape Shape() const override;
 
  private:

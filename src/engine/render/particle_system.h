@@ -44,7 +44,6 @@ class ParticleSystem : public Renderer {
 
   void Emit(int count);
   bool isPlaying() const { return state_->emitting || !state_->particles.empty(); }
-  int particleCount() const { return static_cast<int>(state_->particles.size()); }
 
   void OnEnable() override;
   void OnDisable() override;

@@ -32,11 +32,6 @@ void Renderer::SetMaterial(MaterialPtr material, int index) {
   if (slots_[index].material != material) slots_[index] = {std::move(material), nullptr};
 }
 
-void Renderer::SetMaterials(const std::vector<MaterialPtr>& materials) {
-  slots_.resize(materials.size());
-  for (int i = 0; i < materialCount(); ++i) SetMaterial(materials[i], i);
-}
-
 const MaterialPtr& Renderer::drawnMaterial(int index) const {
   const Slot& slot = slots_[index];
   return slot.original && slot.original->LooksLike(*slot.material) ? slot.original : slot.material;

@@ -22,7 +22,6 @@ class Renderer : public Listed<Renderer> {
   // name followed by kInstanceSuffix. Null when there is no material.
   MaterialPtr ownMaterial(int index = 0);
   void SetMaterial(MaterialPtr material, int index = 0);
-  void SetMaterials(const std::vector<MaterialPtr>& materials);
   // The shared material for as long as an own copy looks just like it, so that batches stay whole.
   const MaterialPtr& drawnMaterial(int index) const;
 

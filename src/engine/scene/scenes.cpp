@@ -43,8 +43,6 @@ Ref<SceneObject> FindObject(std::string_view name) {
   return First(ActiveObjectsWith(&SceneObject::name, name));
 }
 
-Ref<SceneObject> FindObjectWithTag(std::string_view tag) { return First(FindObjectsWithTag(tag)); }
-
 std::vector<Ref<SceneObject>> FindObjectsWithTag(std::string_view tag) {
   return ActiveObjectsWith(&SceneObject::tag, tag);
 }

@@ -17,7 +17,6 @@ std::vector<Ref<SceneObject>> RootObjects();
 int LiveObjectCount();  // Templates included.
 
 Ref<SceneObject> FindObject(std::string_view name);  // Active objects only.
-Ref<SceneObject> FindObjectWithTag(std::string_view tag);
 std::vector<Ref<SceneObject>> FindObjectsWithTag(std::string_view tag);
 
 template <class T>

@@ -59,11 +59,6 @@ void DrawWatchtower(MeshBuilder& mesh, float height) {
       .Box({0.45f, height + 5, 0}, {0.9f, 0.5f, 0.04f}, palette::kVelvet);
 }
 
-void DrawLampPost(MeshBuilder& mesh) {
-  mesh.Cone(kZero, kUp * 3.4f, 0.1f, 0.05f, kIron, 5).Box(kUp * 3.6f, Vec3(0.36f), kLampLight);
-  mesh.Cone(kUp * 3.78f, kUp * 4.05f, 0.38f, 0, kIron, 4);
-}
-
 void DrawBunk(MeshBuilder& mesh, Color blanket) {
   for (const float y : {0.45f, 1.45f}) {
     mesh.Box({0, y, 0}, {0.9f, 0.1f, 2}, kIron).Box({0, y + 0.12f, -0.2f}, {0.84f, 0.16f, 1.5f}, blanket);

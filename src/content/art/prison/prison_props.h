@@ -16,7 +16,6 @@ constexpr Color kAcid = Rgb(0x8BF03A);
 
 void DrawBars(MeshBuilder& mesh, float width, float height);  // Across x.
 void DrawWatchtower(MeshBuilder& mesh, float height);
-void DrawLampPost(MeshBuilder& mesh);
 void DrawBunk(MeshBuilder& mesh, Color blanket);
 void DrawWaterTank(MeshBuilder& mesh);
 void DrawBuilding(MeshBuilder& mesh, Vec3 size, Color walls, Color windows = kLampLight);

@@ -54,9 +54,4 @@ SpritePtr RingSprite() {
   return sprite;
 }
 
-SpritePtr GlowSprite() {
-  static const auto sprite = SpriteOf(Blank("Glow", 128).Glow(kMiddle, 0.5f, kWhite).Finish());
-  return sprite;
-}
-
 }  // namespace content::theme

@@ -23,7 +23,6 @@ SpritePtr RaisedSprite();   // With an outline and a lip: buttons and cards.
 SpritePtr FrameSprite();    // The rim of RoundedSprite.
 SpritePtr DiscSprite();
 SpritePtr RingSprite();
-SpritePtr GlowSprite();
 
 SpritePtr SpriteOf(TexturePtr texture, float pixelsPerUnit = 2);
 

@@ -45,10 +45,6 @@ SceneObject& AddRow(SceneObject& parent, const Box& box, float spacing) {
   return AddStack(parent, box, UiStack::Direction::Row, spacing);
 }
 
-SceneObject& AddColumn(SceneObject& parent, const Box& box, float spacing) {
-  return AddStack(parent, box, UiStack::Direction::Column, spacing);
-}
-
 Image& AddImage(SceneObject& parent, std::string name, const Box& box, SpritePtr sprite, Color color) {
   return AddBox(parent, std::move(name), box).Add<Image>(std::move(sprite), color);
 }

@@ -14,7 +14,6 @@ namespace content::ui {
 SceneObject& AddCanvas(std::string name, int order = 0);  // A root.
 SceneObject& AddBox(SceneObject& parent, std::string name, const Box& box = Box::Fill());
 SceneObject& AddRow(SceneObject& parent, const Box& box, float spacing = 16);  // The box's length is ignored.
-SceneObject& AddColumn(SceneObject& parent, const Box& box, float spacing = 16);
 
 Image& AddImage(SceneObject& parent, std::string name, const Box& box, SpritePtr sprite,
                 Color color = kWhite);
