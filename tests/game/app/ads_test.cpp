@@ -83,6 +83,27 @@ TEST(AdsManager, MediationAppOpenServesTheLaunchWhenItIsTheOnlyOne) {
   AppWorld world;
   world.StartServices(R"({"UseMaxAppOpen": true, "UseadmobAppOpen": false})");
   EXPECT_EQ(world.stage().fullScreenUnit(), "test-app-open");
+  world.RunAdsOut();
+  world.Run(5);
+  EXPECT_FALSE(world.suspended()) << "the return from an ad shows none";
+  world.Suspend();
+  world.Resume();
+  EXPECT_EQ(world.stage().fullScreenUnit(), "test-app-open");
+}
+
+TEST(AdsManager, AVideoThatFailsToLoadIsRetriedButAnAppOpenSlotWaitsToBeAskedFor) {
+  AppWorld world;
+  world.stage().failingLoads = {"test-rewarded", "direct-app-open-1"};
+  world.StartServices(R"({"UseAppOpenOnSplash": false})");
+  Ads().ShowRewardedVideo();
+  world.Run(1);
+  world.stage().failingLoads.clear();
+  world.Run(2);
+  EXPECT_TRUE(Ads().IsRewardedAdReady());
+  EXPECT_FALSE(Ads().IsAppOpenAdAvailable());
+  Ads().ShowAdmobAppOpenAd();
+  world.Run(0.5f);
+  EXPECT_TRUE(Ads().IsAppOpenAdAvailable() && !world.suspended());
 }
 
 TEST(AdsManager, InterstitialsFallBackOnTheOtherNetwork) {

@@ -146,6 +146,26 @@ TEST(Queue, GoesOnWhateverBefallsTheGuestWhoWaits) {
   }
 }
 
+TEST(Queue, AGuestWhoFlinchesInLineNeverFightsAndStillComesUp) {
+  Club club;
+  const Club::Guest first = club.Next(), second = club.queue().aiCharacters.back();
+  for (int blow = 0; blow < 4; ++blow) {
+    ASSERT_TRUE(club.RunUntil([&] { return second->isMoving && second->standsFree(); }, 20));
+    Club::Hit(second, Bone::Spine, kZero, false);
+    club.Run(2);
+  }
+  EXPECT_EQ(club.hub().currentStars, 0);
+  first->SendAiCharacterToClub();
+  EXPECT_EQ(club.Next(), second);
+}
+
+TEST(Queue, FreesItselfWhenItIsBusyWithNobody) {
+  Club club;
+  club.Run(2.5f);
+  club.queue().queueIsBusy = true;  // As when the guest who was called has left by another way.
+  EXPECT_TRUE(club.Next());
+}
+
 TEST(Queue, DrawsPresetsWithoutRepeatsAndCopesWithShortLists) {
   Club club;
   club.Run(2.5f);
@@ -194,7 +214,28 @@ TEST(Voices, PlayInOrderThenShuffledAndTakeTurnsWithTheRobot) {
   queue.PlayPunchVoice(true);
   queue.PlayPunchVoice(true);
   EXPECT_EQ(queue.punchVoiceOvers.index, 1u);
-  EXPECT_EQ(queue.PlayWearOutfit(true, OutfitType::Gloves), 0);
+}
+
+TEST(Voices, EachGarmentHasItsOwnLinesAndTheGuestTalksForAsLongAsOneLasts) {
+  Club club;
+  const Club::Guest guest = club.Next();
+  CrowdManager& queue = club.queue();
+  using enum OutfitType;
+  std::set<AudioClipPtr> heard;
+  for (const OutfitType slot : {Face, HairFront, HairBack, Top, Bottom, Feet, Hat}) {
+    for (const auto say : {&CrowdManager::PlayRemoveOutfit, &CrowdManager::PlayWearOutfit}) {
+      (queue.*say)(true, slot);
+      heard.insert(queue.audioSource->clip);
+    }
+  }
+  EXPECT_EQ(heard.size(), 14u);
+  EXPECT_EQ(queue.PlayWearOutfit(true, Gloves), 0);
+
+  guest->RemoveOutFitState(1);
+  club.Run(0.9f);
+  EXPECT_TRUE(guest->animator->GetBool("Talking"));
+  club.Run(0.2f);
+  EXPECT_FALSE(guest->animator->GetBool("Talking"));
 }
 
 }  // namespace

@@ -52,6 +52,16 @@ TEST(Sounds, ShareAPoolAndRampOneWayAtATime) {
   EXPECT_FALSE(sounds.loopingAudioSource->isPlaying());
 }
 
+TEST(Sounds, EachSliderSetsItsOwnSourceAndNeitherThePool) {
+  Club club;
+  SoundManager& sounds = *club.hub().soundManager;
+  sounds.musicLoopSlider->SetValue(0.2f);
+  sounds.soundVolSlider->SetValue(0.6f);
+  EXPECT_FLOAT_EQ(sounds.loopingAudioSource->volume, 0.2f);
+  EXPECT_FLOAT_EQ(sounds.mainSource->volume, 0.6f);
+  EXPECT_EQ(sounds.effectSources[0]->volume, 1);
+}
+
 TEST(Hud, TypesASubtitleAfreshAndHidesItLater) {
   Club club;
   club.queue().CancelAllCalls();
@@ -82,6 +92,15 @@ TEST(Hud, RestsTheRewardButtonAndKeepsItsTextWithoutFailStrings) {
   for (int i = 0; i < 5; ++i) hud.OnPlayerHitUI();
   EXPECT_EQ(hud.healthCurrentValue, 0);
   EXPECT_EQ(hud.levelFailedText->text, "As it was");
+}
+
+TEST(Hud, AWarningGoesByItself) {
+  Club club;
+  club.hud().ShowWarningMessage();
+  club.Run(2.1f);
+  EXPECT_TRUE(club.hud().messagePanel->activeSelf());
+  club.Run(0.2f);
+  EXPECT_FALSE(club.hud().messagePanel->activeSelf());
 }
 
 TEST(Hud, ItsWayToTheMainMenuShowsBothBarsFirst) {

@@ -53,6 +53,12 @@ TEST(Body, OnFootItWalksSprintsJumpsAndStandsUpOnce) {
   EXPECT_NEAR(speed(), 5, 0.1f);
   Hold(club, Space, true, 0.4f);
   EXPECT_GT(body.position().y, 1.8f);
+
+  body.sprintRemaining = 0.2f;
+  Hold(club, LeftShift, true, 0.4f);
+  EXPECT_NEAR(speed(), 5, 0.1f) << "out of breath";
+  club.Run(0.45f);
+  EXPECT_NEAR(speed(), 7, 0.1f);
 }
 
 TEST(Body, TiltsItsWingsNoFurtherThanTheirLimitAndLooksWhereItIsTold) {
@@ -105,6 +111,9 @@ TEST(Hands, ATriggerOnTheHandLandsOneBlowHoweverManyPartsItTouches) {
   club.Run(0.1f);
   EXPECT_GT(hand.colliderCount, 1);
   EXPECT_EQ(club.CountLogged("Punch Force "), 1);
+  fist.Translate(kUp * 5.0f);
+  club.Run(0.1f);
+  EXPECT_EQ(hand.colliderCount, 0);
 }
 
 TEST(Items, ALockOpensAfterThreeSecondsAndClosesFiveMinutesLater) {
@@ -162,6 +171,17 @@ TEST(Items, UseDoesNothingToAGuestWhoIsGoneOrWithWhatIsNoGarment) {
   club.Frames();
   Press(club, C);
   EXPECT_TRUE(player.equipedIntrectableItem);
+}
+
+TEST(Items, OneThatIsDestroyedInTheHandFreesIt) {
+  Club club;
+  PlayerDetection& player = *PlayerDetection::ins;
+  StandBefore(club, FindObject("Bat")->position(), kLeft);
+  Press(club, F);
+  ASSERT_TRUE(player.isWeaponState);
+  player.equipedIntrectableItem->object().Destroy();
+  club.Frames(2);
+  EXPECT_FALSE(player.isWeaponState || player.handsAnimation->isRightHandBusy);
 }
 
 TEST(Clothes, APreviewLeavesTheTemplateFitForTheNextGuest) {
