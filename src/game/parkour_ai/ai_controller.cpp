@@ -38,9 +38,7 @@ bool AIController::ChooseDestination() {
     case FollowType::FollowWayPoints:
       if (followWayPoints) HandleWayPoints(followWayPoints->object());
       return assigned(followWayPoints, "FollowWayPoints");
-    case FollowType::RandomWanderer:
-      HandleRandomPoints();
-      return true;
+    case FollowType::RandomWanderer: HandleRandomPoints(); return true;
     case FollowType::RunFromPlayer:
       if (player) HandleRunFromPlayer();
       return assigned(player, "Player");
@@ -48,8 +46,7 @@ bool AIController::ChooseDestination() {
       animator->SetFloat(Params::moveAmount, 0, 0.1f, Time::delta());
       navMeshAgent->isStopped = true;
       return false;
-    default:
-      return true;
+    default: return true;
   }
 }
 
@@ -100,7 +97,8 @@ Routine AIController::WaitAtFinalPointAndRestart(Ref<SceneObject> wayPoints) {
 
 void AIController::HandleRandomPoints() {
   if (!hasArrived()) return;
-  if (const std::optional<Vec3> spot = RandomNavSphere(position(), 30, kAllAreas)) navMeshAgent->SetDestination(*spot);
+  if (const std::optional<Vec3> spot = RandomNavSphere(position(), 30, kAllAreas))
+    navMeshAgent->SetDestination(*spot);
 }
 
 std::optional<Vec3> AIController::RandomNavSphere(Vec3 origin, float dist, AreaMask layermask) {

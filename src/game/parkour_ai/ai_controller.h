@@ -7,9 +7,15 @@
 
 namespace Kelvo_ParkourAI {
 
-
-
-enum class FollowType { FollowPlayer, FollowTarget, FollowWayPoints, RandomWanderer, RunFromPlayer, Stop, None };
+enum class FollowType {
+  FollowPlayer,
+  FollowTarget,
+  FollowWayPoints,
+  RandomWanderer,
+  RunFromPlayer,
+  Stop,
+  None
+};
 
 // A runner's brain: says where the agent goes, and how each link on the way is crossed.
 class AIController : public Component {
@@ -47,7 +53,8 @@ class AIController : public Component {
   // Whether the way to `dest` leads through `end`.
   static bool CheckPath(Vec3 start, Vec3 end, Vec3 dest);
   bool CheckPathWithAgent(Vec3 end, Vec3 dest) const;
-  void DoClimbAction(Ref<ClimbPoint> currentPoint, Ref<ClimbPoint> newPoint, std::optional<Vec3> nextJumpPoint = {});
+  void DoClimbAction(Ref<ClimbPoint> currentPoint, Ref<ClimbPoint> newPoint,
+                     std::optional<Vec3> nextJumpPoint = {});
   void ClimbFalling(Vec3 landPoint);
   void OnStartClimbAction();
   void OnEndClimbAction();  // Gives the body back to the agent.
@@ -69,7 +76,7 @@ class AIController : public Component {
   using Params = Kelvo_ThirdPerson::AnimatorParameters;
 
   bool ChooseDestination();
-  
+
   bool hasArrived() const { return navMeshAgent->remainingDistance() <= navMeshAgent->stoppingDistance; }
   void CrossLink(const LinkCrossing& link);
   void DropLink() { navMeshAgent->Warp(position()); }

@@ -6,7 +6,9 @@
 namespace Kelvo_ParkourAI {
 namespace {
 
-bool OnSameLedge(const ClimbPoint& a, const ClimbPoint& b) { return a.object().parent() == b.object().parent(); }
+bool OnSameLedge(const ClimbPoint& a, const ClimbPoint& b) {
+  return a.object().parent() == b.object().parent();
+}
 
 // Looked for from above, so that somebody who hangs under a roof counts as being on it.
 Vec3 StandingPlaceOf(Vec3 dest) { return Navigation::Sample(dest + kUp * 2.0f, 10).value_or(dest); }
@@ -32,7 +34,8 @@ bool AIController::CheckPathWithAgent(Vec3 end, Vec3 dest) const {
 
 Ref<Collider> AIController::LedgeAt(Vec3 linkEnd, Ref<Collider> named) const {
   if (named) return named;
-  const auto near = Physics::AllInBox(linkEnd + kUp * 1.4f, {0.8f, 1.6f, 0.8f}, kIdentity, climbAI->LedgeLayer);
+  const auto near =
+      Physics::AllInBox(linkEnd + kUp * 1.4f, {0.8f, 1.6f, 0.8f}, kIdentity, climbAI->LedgeLayer);
   return near.empty() ? nullptr : near.front();
 }
 
@@ -50,8 +53,11 @@ std::optional<AIController::Crossing> AIController::PlanCrossing(const CustomNav
                     ClimbAI::GetNearestPoint(endLedge->object(), end)};
   if (!crossing.startPoint || !crossing.endPoint) return GiveUpClimb("point");
 
-  const auto isNearer = [this](Vec3 a, Vec3 b) { return SqrLength(a - position()) < SqrLength(b - position()); };
-  if (isNearer(crossing.endPoint->position(), crossing.startPoint->position())) std::swap(crossing.startPoint, crossing.endPoint);
+  const auto isNearer = [this](Vec3 a, Vec3 b) {
+    return SqrLength(a - position()) < SqrLength(b - position());
+  };
+  if (isNearer(crossing.endPoint->position(), crossing.startPoint->position()))
+    std::swap(crossing.startPoint, crossing.endPoint);
   if (isNearer(end, start)) std::swap(crossing.linkStartPoint, crossing.linkEndPoint);
   if (Pathfinder::FindPath(crossing.startPoint, crossing.endPoint).empty()) {
     if (startLedge != endLedge) return GiveUpClimb("Path");
@@ -84,7 +90,8 @@ std::optional<Ref<ClimbPoint>> AIController::NextPointOf(const Crossing& crossin
     return std::nullopt;
   }
   const Ref<ClimbPoint> current = climbAI->currentPoint();
-  const Pathfinder::Path path = Pathfinder::FindPath(current, onward ? crossing.endPoint : crossing.startPoint);
+  const Pathfinder::Path path =
+      Pathfinder::FindPath(current, onward ? crossing.endPoint : crossing.startPoint);
   if (path.empty()) return Pathfinder::nextPoint(current, onward ? crossing.startPoint : crossing.endPoint);
   if (!OnSameLedge(*path.back(), *current)) return path.front();
 
@@ -108,7 +115,8 @@ Routine AIController::FinishClimbMove() {
 
 Routine AIController::HandleClimbingToTarget(Crossing crossing, Vec3 targetPosition) {
   while (true) {
-    const auto next = NextPointOf(crossing, CheckPath(crossing.linkStartPoint, crossing.linkEndPoint, targetPosition));
+    const auto next =
+        NextPointOf(crossing, CheckPath(crossing.linkStartPoint, crossing.linkEndPoint, targetPosition));
     if (!next) co_return;
     if (IsFree(*next)) {
       DoClimbAction(climbAI->currentPoint(), *next);
@@ -120,7 +128,8 @@ Routine AIController::HandleClimbingToTarget(Crossing crossing, Vec3 targetPosit
 
 Ref<ClimbPoint> AIController::PointTowardsHangingPlayer() const {
   if (!followThroughClimbPoints || !playerParkour->IsHanging || !parkourAI->IsHanging) return nullptr;
-  const Pathfinder::Path path = Pathfinder::FindPath(climbAI->currentPoint(), playerClimbController->currentPoint(), true);
+  const Pathfinder::Path path =
+      Pathfinder::FindPath(climbAI->currentPoint(), playerClimbController->currentPoint(), true);
   return !path.empty() && Distance(path.back()->position(), player->position()) < 3 ? path.front() : nullptr;
 }
 
@@ -130,16 +139,19 @@ Routine AIController::HandleClimbingToPlayer(Crossing crossing) {
     if (next) {
       co_await WaitSeconds(0.4f);
     } else {
-      const bool onward = followThroughClimbPoints ? CheckPathWithAgent(crossing.linkEndPoint, player->position())
-                                                   : CheckPath(crossing.linkStartPoint, crossing.linkEndPoint, player->position());
+      const bool onward = followThroughClimbPoints
+                              ? CheckPathWithAgent(crossing.linkEndPoint, player->position())
+                              : CheckPath(crossing.linkStartPoint, crossing.linkEndPoint, player->position());
       const auto chosen = NextPointOf(crossing, onward);
       if (!chosen) co_return;
       next = *chosen;
     }
     if (IsFree(next) && !(playerParkour->IsHanging && next == playerClimbController->currentPoint())) {
       const bool swings = next->IsSwingable() && OnSameLedge(*next, *crossing.endPoint);
-      DoClimbAction(climbAI->currentPoint(), next, swings ? std::optional(crossing.linkEndPoint) : std::nullopt);
-      // Only a leap into a free hang swings on by itself. After any other move the crossing goes on from here.
+      DoClimbAction(climbAI->currentPoint(), next,
+                    swings ? std::optional(crossing.linkEndPoint) : std::nullopt);
+      // Only a leap into a free hang swings on by itself. After any other move the crossing goes on from
+      // here.
       if (swings && parkourAI->inPredictiveJump && !climbAI->CheckWall(next)->isWall) co_return;
       co_await FinishClimbMove();
     }
@@ -147,7 +159,8 @@ Routine AIController::HandleClimbingToPlayer(Crossing crossing) {
   }
 }
 
-void AIController::DoClimbAction(Ref<ClimbPoint> currentPoint, Ref<ClimbPoint> newPoint, std::optional<Vec3> nextJumpPoint) {
+void AIController::DoClimbAction(Ref<ClimbPoint> currentPoint, Ref<ClimbPoint> newPoint,
+                                 std::optional<Vec3> nextJumpPoint) {
   if (parkourAI->IsHanging && currentPoint) {
     const float angle = Angle(currentPoint->forward(), newPoint->forward());
     const bool near = Distance(currentPoint->position(), newPoint->position()) < 0.9f && angle < 30;

@@ -18,9 +18,12 @@ struct Arc {
     end = to + knee + Normalized(across) * 0.3f;
     aside = Cross(Normalized(across), kUp) * 0.3f;
   }
-  bool Meets(LayerMask layers) const { return Physics::Linecast(start, apex, layers) || Physics::Linecast(apex, end, layers); }
+  bool Meets(LayerMask layers) const {
+    return Physics::Linecast(start, apex, layers) || Physics::Linecast(apex, end, layers);
+  }
   bool Grazes(LayerMask layers) const {
-    return Physics::Linecast(apex + aside, end + aside, layers) || Physics::Linecast(apex - aside, end - aside, layers);
+    return Physics::Linecast(apex + aside, end + aside, layers) ||
+           Physics::Linecast(apex - aside, end - aside, layers);
   }
 
   Vec3 start, apex, end, aside;
@@ -45,8 +48,12 @@ void AIController::HandleJumpLink(Vec3 startPoint, Vec3 endPoint) {
 
 // The top is the link's end, unless something higher stands in between to be vaulted over.
 ObstacleHitData AIController::ObstacleBefore(Vec3 endPoint, Vec3 direction) const {
-  ObstacleHitData obstacle{.forwardHitFound = true, .heightHitFound = true, .forwardHit = {.normal = kForward},
-                           .heightHit = {.point = endPoint, .normal = kUp}, .hasSpaceToVault = true, .hasSpace = true};
+  ObstacleHitData obstacle{.forwardHitFound = true,
+                           .heightHitFound = true,
+                           .forwardHit = {.normal = kForward},
+                           .heightHit = {.point = endPoint, .normal = kUp},
+                           .hasSpaceToVault = true,
+                           .hasSpace = true};
   const Vec3 start = navMeshAgent->link() ? navMeshAgent->link()->start : position();
   const Hit face = Physics::Raycast(start + kUp * 0.5f, direction, 2, parkourAI->ObstacleLayer);
   if (!face) return obstacle;
@@ -63,7 +70,8 @@ bool AIController::HandleParkour(Vec3 startPoint, Vec3 endPoint) {
   const ObstacleHitData obstacle = ObstacleBefore(endPoint, direction);
   const auto isAnother = [this](const Ref<Collider>& collider) { return &collider->object() != &object(); };
   const Vec3 beyond = obstacle.heightHit.point + (direction + kUp) * 0.4f;
-  const bool taken = enableSpaceChecking && std::ranges::any_of(Physics::AllInSphere(beyond, 0.35f, kCharacters), isAnother);
+  const bool taken =
+      enableSpaceChecking && std::ranges::any_of(Physics::AllInSphere(beyond, 0.35f, kCharacters), isAnother);
 
   const ParkourActionPtr action = taken ? nullptr : parkourAI->GetParkourAction(obstacle);
   if (!action) {
@@ -90,7 +98,8 @@ Vec3 AIController::GetFurthestJumpablePoint(Vec3 jumpPoint) const {
   const Vec3 farthest = position() + Normalized(Flat(jumpPoint - position())) * getMaxJumpDistance(fall);
   const std::vector<Vec3> corners = navMeshAgent->path().corners;
   for (size_t i = 0; i + 1 < corners.size(); ++i) {
-    if (SqrLength(corners[i] - jumpPoint) < 0.2f) return GetClosestPointOnFiniteLine(farthest, corners[i], corners[i + 1]);
+    if (SqrLength(corners[i] - jumpPoint) < 0.2f)
+      return GetClosestPointOnFiniteLine(farthest, corners[i], corners[i + 1]);
   }
   return OnMesh(jumpPoint);
 }
@@ -98,7 +107,8 @@ Vec3 AIController::GetFurthestJumpablePoint(Vec3 jumpPoint) const {
 Vec3 AIController::GetPointClosestToTarget(Vec3 offMeshStartPos, Vec3 offMeshEndPos) const {
   const Vec3 toPlayer = player->position() - offMeshStartPos;
   if (const float fall = parkourAI->maxJumpHeight - toPlayer.y; fall >= 0) {
-    const std::optional<Vec3> nearest = Navigation::Sample(offMeshStartPos + ClampLength(toPlayer, getMaxJumpDistance(fall)), 1);
+    const std::optional<Vec3> nearest =
+        Navigation::Sample(offMeshStartPos + ClampLength(toPlayer, getMaxJumpDistance(fall)), 1);
     if (nearest && !Arc(position(), *nearest).Meets(parkourAI->ObstacleLayer)) return *nearest;
   }
   return GetFurthestJumpablePoint(offMeshEndPos);
@@ -122,7 +132,8 @@ Routine AIController::LerpToPos(Vec3 pos, std::function<void()> complete) {
   parkourAI->InAction = true;
   while (SqrLength(pos - position()) > 0.01f) {
     const float step = Time::delta() * 4 * animator->GetFloat(Params::moveAmount);
-    object().SetPose({MoveTowards(position(), pos, step), RotateTowards(rotation(), facing, 500 * Time::delta())});
+    object().SetPose(
+        {MoveTowards(position(), pos, step), RotateTowards(rotation(), facing, 500 * Time::delta())});
     animator->SetFloat(Params::moveAmount, 1, 0.6f, Time::delta());
     co_await NextFrame();
   }
@@ -133,8 +144,11 @@ Routine AIController::LerpToPos(Vec3 pos, std::function<void()> complete) {
 
 Routine AIController::HandleFalling(std::string animName, Vec3 landPos, std::function<void()> onComplete) {
   landPos = OnMesh(landPos);
-  const MoveOptions letGo{.anim = animName, .rotate = true, .targetRot = FacingTowards(landPos),
-                          .matchParams = TargetMatchParams{.pos = landPos, .startTime = 0.4f, .endTime = 0.7f, .posWeight = kForward}};
+  const MoveOptions letGo{.anim = animName,
+                          .rotate = true,
+                          .targetRot = FacingTowards(landPos),
+                          .matchParams = TargetMatchParams{
+                              .pos = landPos, .startTime = 0.4f, .endTime = 0.7f, .posWeight = kForward}};
   character->OnStartParkourAction();
   parkourAI->InAction = isFalling = true;
   if (navMeshAgent->link()) {

@@ -11,7 +11,9 @@ void AIManager::OnCreate() {
   aiController = Get<AIController>();
 }
 
-void AIManager::OnStartParkourAction() { navMeshAgent->updatePosition = navMeshAgent->updateRotation = false; }
+void AIManager::OnStartParkourAction() {
+  navMeshAgent->updatePosition = navMeshAgent->updateRotation = false;
+}
 
 void AIManager::OnEndParkourAction() { aiController->OnEndClimbAction(); }
 

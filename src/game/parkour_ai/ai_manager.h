@@ -12,7 +12,9 @@ class AIManager : public Component, public IParkourAICharacter {
   float Gravity() const override { return -20; }
   Ref<engine::Animator> Animator() const override { return animator ? animator : Get<engine::Animator>(); }
   void SetAnimator(Ref<engine::Animator> next) override { animator = next; }
-  Ref<engine::NavMeshAgent> NavMeshAgent() const override { return navMeshAgent ? navMeshAgent : Get<engine::NavMeshAgent>(); }
+  Ref<engine::NavMeshAgent> NavMeshAgent() const override {
+    return navMeshAgent ? navMeshAgent : Get<engine::NavMeshAgent>();
+  }
   void SetNavMeshAgent(Ref<engine::NavMeshAgent> agent) override { navMeshAgent = agent; }
   Vec3 MoveDir() const override { return NavMeshAgent()->desiredVelocity(); }
   bool IsGrounded() const override { return false; }

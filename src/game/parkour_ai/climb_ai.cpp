@@ -32,7 +32,8 @@ bool ClimbAI::RayCastCheck(const ClimbPoint& prevPoint, const ClimbPoint& currPo
   const Passage passage = PassageBetween(prevPoint, currPoint);
   for (const Vec3 lowered : {kZero, kDown * 0.5f}) {
     for (const Vec3 end : {passage.from, passage.to}) {
-      if (Physics::Linecast(end + lowered, passage.bend + lowered, parkourAI->ObstacleLayer | LedgeLayer)) return true;
+      if (Physics::Linecast(end + lowered, passage.bend + lowered, parkourAI->ObstacleLayer | LedgeLayer))
+        return true;
     }
   }
   return false;

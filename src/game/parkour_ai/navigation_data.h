@@ -7,7 +7,8 @@
 
 namespace Kelvo_ParkourAI {
 
-// A manual link. In the area "Climbable" it may name its ledges; otherwise they are looked for above its ends.
+// A manual link. In the area "Climbable" it may name its ledges; otherwise they are looked for above its
+// ends.
 class CustomNavmeshLink : public NavMeshLink {
  public:
   Ref<Collider> startLedge, endLedge;

@@ -47,6 +47,8 @@ class ParkourAI : public Component, public ParkourMoves, public RootMotionHandle
 };
 
 // A landing at `point`, with room beyond it.
-inline JumpData JumpTo(Vec3 point) { return {.rootPosition = point, .footPosition = point, .hasSpaceToLand = true}; }
+inline JumpData JumpTo(Vec3 point) {
+  return {.rootPosition = point, .footPosition = point, .hasSpaceToLand = true};
+}
 
 }  // namespace Kelvo_ParkourAI

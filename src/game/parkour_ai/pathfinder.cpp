@@ -50,7 +50,8 @@ Pathfinder::Path Pathfinder::FindPath(Point startPoint, Point targetPoint, bool 
     std::erase(open, last);
     closed.insert(last.id());
     for (const Point& neighbour : GetNeighbours(last)) {
-      if (!closed.contains(neighbour.id()) && neighbour->CheckSpaceForClimb()) Reach(neighbour, last, targetPoint, open);
+      if (!closed.contains(neighbour.id()) && neighbour->CheckSpaceForClimb())
+        Reach(neighbour, last, targetPoint, open);
     }
   }
   return partialPath ? RetracePath(startPoint, last) : Path();
