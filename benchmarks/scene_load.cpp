@@ -22,7 +22,8 @@ void SceneLoad(benchmark::State& state, const char* scene) {
 
 const bool kRegistered = [] {
   for (const char* scene : {"Splash", "Menu", "Yard", "EscapeRun", "ClubDoor"}) {
-    benchmark::RegisterBenchmark(Format("SceneLoad/{}", scene).c_str(), SceneLoad, scene)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark(Format("SceneLoad/{}", scene).c_str(), SceneLoad, scene)
+        ->Unit(benchmark::kMillisecond);
   }
   return true;
 }();

@@ -1,13 +1,12 @@
 #include "playtest/bouncer.h"
 
-#include "engine/scene/scenes.h"
 #include "engine/navigation/navigation.h"
+#include "engine/scene/scenes.h"
 
 namespace playtest {
 namespace {
 
 constexpr Vec3 kInCage{3.6f, 0, 4.2f};
-
 
 Vec3 Eye() { return Bouncer::player()._camera->position(); }
 
@@ -16,7 +15,7 @@ Vec3 Eye() { return Bouncer::player()._camera->position(); }
 Bouncer::Guest Bouncer::inspected() {
   for (const Guest& guest : hub().crowdManager->aiCharacters) {
     const bool upright = guest->standsFree() || guest->currentState == State::Combat;
- if (guest->inSearchState && upright) return guest;
+    if (guest->inSearchState && upright) return guest;
   }
   return nullptr;
 }
@@ -30,7 +29,6 @@ void Bouncer::WatchTheFallen() {
       for (const Ref<RigidBody>& part : guest->regdollRigidbodys) {
         const float depth = -part->Get<Collider>()->bounds().center.y;
         play.WorstFigure("worst_sinking_m", std::max(depth, 0.0f));
-        
       }
     }
   });
@@ -38,7 +36,9 @@ void Bouncer::WatchTheFallen() {
 
 void Bouncer::SkipIntro() {
   play.Click("Skip");
-  play.Until("the player's turn", [] { return hub().playerTransform->activeSelf() && !World::Current().suspended(); }, 10);
+  play.Until(
+      "the player's turn",
+      [] { return hub().playerTransform->activeSelf() && !World::Current().suspended(); }, 10);
   play.Wait(0.3f);
 }
 
@@ -46,7 +46,8 @@ void Bouncer::OpenCage() {
   LookAt(FindObject("Key")->position());
   play.Shot("key");
   play.Press(KeyCode::F);
-  play.Until("the gate rises", [] { return FindObject("Shutter")->position().y > 2.8f; }, 4);
+  play.Until(
+      "the gate rises", [] { return FindObject("Shutter")->position().y > 2.8f; }, 4);
   play.Wait(0.8f);
 }
 
@@ -71,10 +72,12 @@ void Bouncer::GoTo(Vec3 place) {
 }
 
 // Lets go early by the distance that the body glides, and tries again from where that ends.
-void Bouncer::GlideTo(Vec3 place, float within) { const auto left = [&] { return Length(Flat(place - Eye())); };
+void Bouncer::GlideTo(Vec3 place, float within) {
+  const auto left = [&] { return Length(Flat(place - Eye())); };
   const Ref<RigidBody> body = hub().playerBody().rb;
   for (int tries = 0; left() > within; ++tries) {
-    play.Expect(tries < 12, "the way to ({}, {}) is free, not blocked at ({}, {})", place.x, place.z, Eye().x, Eye().z);
+    play.Expect(tries < 12, "the way to ({}, {}) is free, not blocked at ({}, {})", place.x, place.z, Eye().x,
+                Eye().z);
     LookAt(WithY(place, Eye().y));
     play.Hold(KeyCode::W);
     play.WaitFor([&] { return left() < 0.1f + Length(body->velocity) * 0.3f; }, 3);
@@ -88,24 +91,28 @@ void Bouncer::Take(std::string_view item) {
     LookAt(Eye() + Vec3{0, -0.3f, -1});  // Away from the guests.
     play.Press(KeyCode::V);
   }
-  
+
   GoTo(kInCage);
   const Ref<InteractableItem> wanted = FindObject(item)->Get<InteractableItem>();
-  play.Until("the item is back in its place", [&] { return !wanted->isThrown; }, 8);
+  play.Until(
+      "the item is back in its place", [&] { return !wanted->isThrown; }, 8);
   LookAt(wanted->position());
   for (int looks = 0; wanted->isRewardedAdUnlock && looks < 3; ++looks) {  // The first only fetches a video.
     if (play.WaitFor([&] { return !wanted->isRewardedAdUnlock; }, 8)) break;
     LookAt(wanted->position() + kUp * 2.0f);
     LookAt(wanted->position());
   }
-  play.Until(Format("\"{}\" is offered", item), [&] { return player().currentIntrectableItem == wanted && hud().GrabButtonState(); }, 12);
+  play.Until(
+      Format("\"{}\" is offered", item),
+      [&] { return player().currentIntrectableItem == wanted && hud().GrabButtonState(); }, 12);
   play.Press(KeyCode::F);
-  play.Until("it is in the hand", [] { return player().equipedIntrectableItem && !player().itemIsPicking; }, 2);
-  
+  play.Until(
+      "it is in the hand", [] { return player().equipedIntrectableItem && !player().itemIsPicking; }, 2);
 }
 
 Bouncer::Guest Bouncer::Meet(float distance) {
-  play.Until("a guest steps up", [] { return static_cast<bool>(inspected()); }, 60);
+  play.Until(
+      "a guest steps up", [] { return static_cast<bool>(inspected()); }, 60);
   const Guest guest = inspected();
   FaceUpTo(guest, distance);
   play.Wait(0.6f);  // It turns to the player.
@@ -121,11 +128,13 @@ void Bouncer::FaceUpTo(Guest guest, float distance) {
 void Bouncer::Stamp(Guest guest) {
   LookAt(Chest(guest) + kUp * 0.1f);
   play.Press(KeyCode::C);
-  play.Until("the stamp lands", [&] { return guest->isStamped; }, 2);
+  play.Until(
+      "the stamp lands", [&] { return guest->isStamped; }, 2);
 }
 
 void Bouncer::WaitUntilFallen(Guest guest, std::string_view cause) {
-  play.Until(Format("{} knocks the guest down", cause), [&] { return guest->currentState == State::Regdoll; }, 5);
+  play.Until(
+      Format("{} knocks the guest down", cause), [&] { return guest->currentState == State::Regdoll; }, 5);
 }
 
 }  // namespace playtest

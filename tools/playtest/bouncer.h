@@ -1,9 +1,9 @@
 #pragma once
 
 #include "game/modes/crowd/customers/crowd_manager.h"
+#include "game/modes/crowd/hub/game_manager.h"
 #include "game/modes/crowd/player/player_detection.h"
 #include "playtest/playtest.h"
-#include "game/modes/crowd/hub/game_manager.h"
 
 namespace playtest {
 
@@ -27,7 +27,7 @@ class Bouncer {
   void OpenCage();
   void LookAt(Vec3 point);
   void GoTo(Vec3 place);
-  void Take(std::string_view item);  // From the cage.
+  void Take(std::string_view item);   // From the cage.
   Guest Meet(float distance = 1.3f);  // Waits for the next guest, and faces its chest from this far.
   void FaceUpTo(Guest guest, float distance = 1.3f);
   void Stamp(Guest guest);  // With the stamp in hand.

@@ -7,7 +7,11 @@ namespace content {
 ClipPtr StarJumpsClip() {
   const auto poseAt = [](float at) {
     const float open = SmoothStep(PingPong(at * 8, 1)), hop = 0.09f * std::abs(std::sin(at * 8 * kPi));
-    return Stand().Hips({0, 0.93f - 0.06f * open + hop, 0}).Feet({Lerp(kStanceWidth, 0.36f, open), hop, 0}, hop * 200, 10).Arms(0, Lerp(12, 150, open), 14).Fists(0);
+    return Stand()
+        .Hips({0, 0.93f - 0.06f * open + hop, 0})
+        .Feet({Lerp(kStanceWidth, 0.36f, open), hop, 0}, hop * 200, 10)
+        .Arms(0, Lerp(12, 150, open), 14)
+        .Fists(0);
   };
   return Generate("Star Jumps", 3.4f, poseAt);
 }
@@ -18,8 +22,17 @@ ClipPtr SquatsClip() {
 }
 
 ClipPtr JogOnTheSpotClip() {
-  return GaitClip("Jog On The Spot", {.speed = 0, .seconds = 0.66f, .contact = 0.42f, .lift = 0.22f, .heelStrike = 0, .toeOff = 25,
-                                      .hips = 0.94f, .bounce = -0.02f, .twist = 4, .elbow = 85, .fist = 0.8f});
+  return GaitClip("Jog On The Spot", {.speed = 0,
+                                      .seconds = 0.66f,
+                                      .contact = 0.42f,
+                                      .lift = 0.22f,
+                                      .heelStrike = 0,
+                                      .toeOff = 25,
+                                      .hips = 0.94f,
+                                      .bounce = -0.02f,
+                                      .twist = 4,
+                                      .elbow = 85,
+                                      .fist = 0.8f});
 }
 
 ClipPtr CoachWaveClip() {

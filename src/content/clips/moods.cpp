@@ -19,7 +19,8 @@ template <Feature feature>
 Track FaceTrack(const std::vector<float>& weights, float seconds) {
   const Property shape{[](const SceneObject&) { return Vec4{}; },
                        [](SceneObject& body, Vec4 value) {
-                         for (const char* name : kShapes[feature]) body.Get<SkinnedMeshRenderer>()->SetShapeWeight(name, value.x);
+                         for (const char* name : kShapes[feature])
+                           body.Get<SkinnedMeshRenderer>()->SetShapeWeight(name, value.x);
                        }};
   Track track{"Body", shape};
   for (size_t i = 0; i <= weights.size(); ++i)
@@ -40,10 +41,11 @@ std::vector<float> Syllables(float widest, float seconds) {
 ClipPtr InMood(const ClipPtr& clip, const Mood& mood) {
   AnimationClip acted = *clip;
   const float seconds = acted.length;
-  acted.tracks.insert(acted.tracks.end(),
-                      {FaceTrack<kFrown>({mood.frown}, seconds), FaceTrack<kAnger>({mood.anger}, seconds),
-                       FaceTrack<kWorry>({mood.worry}, seconds), FaceTrack<kSurprise>({mood.surprise}, seconds),
-                       FaceTrack<kJaw>(mood.speaks ? Syllables(mood.jaw, seconds) : std::vector{mood.jaw}, seconds)});
+  acted.tracks.insert(
+      acted.tracks.end(),
+      {FaceTrack<kFrown>({mood.frown}, seconds), FaceTrack<kAnger>({mood.anger}, seconds),
+       FaceTrack<kWorry>({mood.worry}, seconds), FaceTrack<kSurprise>({mood.surprise}, seconds),
+       FaceTrack<kJaw>(mood.speaks ? Syllables(mood.jaw, seconds) : std::vector{mood.jaw}, seconds)});
   return MakeClip(std::move(acted));
 }
 

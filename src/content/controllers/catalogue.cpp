@@ -4,8 +4,8 @@
 #include "content/clips/gaits.h"
 #include "content/controllers/character_controller.h"
 
-#include "engine/animation/controller.h"
 #include "content/controllers/club_controllers.h"
+#include "engine/animation/controller.h"
 
 namespace content {
 namespace {

@@ -29,8 +29,15 @@ constexpr Floor kOtherFloors[] = {{kGrassSurface, 80, 0.35f, 1300, 0.13f, Rgb(0x
 std::vector<AudioClipPtr> StepSounds(const Floor& floor) {
   std::vector<AudioClipPtr> sounds;
   for (const float pitch : {0.9f, 1.0f, 1.12f}) {
-    const Tone knock{.seconds = 0.1f, .hertz = floor.knockHertz * pitch, .endHertz = floor.knockHertz * 0.6f, .volume = floor.knock, .decay = 6};
-    const Tone scuff{.wave = Wave::Noise, .seconds = floor.scuffSeconds, .hertz = floor.scuffHertz * pitch, .attack = floor.scuffSeconds / 8};
+    const Tone knock{.seconds = 0.1f,
+                     .hertz = floor.knockHertz * pitch,
+                     .endHertz = floor.knockHertz * 0.6f,
+                     .volume = floor.knock,
+                     .decay = 6};
+    const Tone scuff{.wave = Wave::Noise,
+                     .seconds = floor.scuffSeconds,
+                     .hertz = floor.scuffHertz * pitch,
+                     .attack = floor.scuffSeconds / 8};
     sounds.push_back(MakeSound(Format("{} step", floor.name), {knock, scuff}, 0.4f));
   }
   return sounds;
@@ -38,9 +45,17 @@ std::vector<AudioClipPtr> StepSounds(const Floor& floor) {
 
 Ref<SceneObject> DustTemplate(const Floor& floor) {
   SceneObject& dust = SceneObject::CreateTemplate(Format("{} dust", floor.name));
-  dust.Add<ParticleSystem>(ParticleSettings{.burst = 5, .duration = 0.1f, .playsOnEnable = true, .life = {0.25f, 0.45f},
-                                            .speed = {0.3f, 0.9f}, .size = {0.07f, 0.14f}, .endSize = 2, .spread = 75, .drag = 2,
-                                            .startColor = floor.dust.WithAlpha(0.6f), .endColor = floor.dust.WithAlpha(0)});
+  dust.Add<ParticleSystem>(ParticleSettings{.burst = 5,
+                                            .duration = 0.1f,
+                                            .playsOnEnable = true,
+                                            .life = {0.25f, 0.45f},
+                                            .speed = {0.3f, 0.9f},
+                                            .size = {0.07f, 0.14f},
+                                            .endSize = 2,
+                                            .spread = 75,
+                                            .drag = 2,
+                                            .startColor = floor.dust.WithAlpha(0.6f),
+                                            .endColor = floor.dust.WithAlpha(0)});
   return dust;
 }
 
@@ -68,12 +83,15 @@ FootStepEffects& AddFootsteps(SceneObject& character) {
   effects.soundIgnoreStates = effects.particleIgnoreStates = {SystemState::Climbing};
   for (const Floor& floor : kOtherFloors) {
     // A material of its own, because the effects rename it.
-    effects.overrideStepEffects.push_back({.materialName = Material::Lit(floor.name), .ovverideFootStepSounds = true,
-                                           .overrideFootStepParticles = true, .footStepSounds = StepSounds(floor),
+    effects.overrideStepEffects.push_back({.materialName = Material::Lit(floor.name),
+                                           .ovverideFootStepSounds = true,
+                                           .overrideFootStepParticles = true,
+                                           .footStepSounds = StepSounds(floor),
                                            .footStepParticles = {DustTemplate(floor)}});
   }
   for (const Ref<SceneObject>& part : character.Subtree(Inactive::Include)) {
-    if (part->name == BoneName(Bone::LeftFoot) || part->name == BoneName(Bone::RightFoot)) AddFootTrigger(*part);
+    if (part->name == BoneName(Bone::LeftFoot) || part->name == BoneName(Bone::RightFoot))
+      AddFootTrigger(*part);
   }
   return effects;
 }

@@ -1,6 +1,6 @@
+#include "engine/scene/scenes.h"
 #include "engine/ui/screen_reader.h"
 #include "playtest/bouncer.h"
-#include "engine/scene/scenes.h"
 
 namespace playtest {
 namespace {
@@ -20,8 +20,11 @@ void StampTwelve(Bouncer& door) {
     play.Wait(0.6f);
     if (number % 4 == 1) play.Shot("stamped");
     play.Expect(guest->decalsStampsList.size() == 1, "the stamp leaves a mark");
-    const Vec3 way = (welcome ? door.hub().crowdManager->clubPointTransform : door.hub().crowdManager->exitPointTransform)->position();
-    play.Until("the guest goes the way of the stamp", [&] { return Distance(guest->position(), way) < 0.6f; }, 15);
+    const Vec3 way =
+        (welcome ? door.hub().crowdManager->clubPointTransform : door.hub().crowdManager->exitPointTransform)
+            ->position();
+    play.Until(
+        "the guest goes the way of the stamp", [&] { return Distance(guest->position(), way) < 0.6f; }, 15);
     play.Figure("customers_stamped", number);
   }
   door.LookAt({3, 1, 3});
@@ -42,9 +45,11 @@ void BringThePolice(Bouncer& door) {
   play.Wait(4);
   door.LookAt(door.hub().police->position() + kUp);
   play.Shot("police");
-  play.Until("the police go", [&] { return !door.hub().police; }, 50);
+  play.Until(
+      "the police go", [&] { return !door.hub().police; }, 50);
   play.Figure("police_stay_s", play.seconds() - came);
-  play.Expect(std::abs(play.seconds() - came - 47) < 0.2 && door.hub().currentStars == 0, "they stay 47 s and take the stars");
+  play.Expect(std::abs(play.seconds() - came - 47) < 0.2 && door.hub().currentStars == 0,
+              "they stay 47 s and take the stars");
   play.Press(V);
 }
 
@@ -53,14 +58,17 @@ void PickAFight(Bouncer& door) {
   const Bouncer::Guest guest = door.Meet(1.1f);
   for (const KeyCode blow : {H, G, G}) {
     play.Press(blow, 0.1f);
-    play.Until("the guest flinches", [&] { return guest->currentState == State::Punch; }, 2);
+    play.Until(
+        "the guest flinches", [&] { return guest->currentState == State::Punch; }, 2);
     play.Shot("blow");
     play.Wait(1.5f);
   }
   play.Expect(guest->currentState == State::Combat, "the third blow starts a fight");
-  play.Until("the guest hits back", [&] { return door.hud().hitCount > 0; }, 10);
+  play.Until(
+      "the guest hits back", [&] { return door.hud().hitCount > 0; }, 10);
   play.Shot("hit-back");
-  play.Until("the fail panel shows", [&] { return door.hud().levelFailedPanel->activeSelf(); }, 20);
+  play.Until(
+      "the fail panel shows", [&] { return door.hud().levelFailedPanel->activeSelf(); }, 20);
   play.Wait(0.8f);
   play.Shot("failed");
 }
@@ -69,10 +77,12 @@ void PauseRestartAndLeave(Bouncer& door) {
   Playtest& play = door.play;
   const Ref<GameManager> first = GameManager::instance;
   play.Click("Restart");
-  play.Until("the scene starts over", [&] { return !first; }, 15);
+  play.Until(
+      "the scene starts over", [&] { return !first; }, 15);
   play.Wait(2);
   play.Shot("intro");
-  play.Until("the intro ends by itself", [&] { return door.hub().playerTransform->activeSelf(); }, 12);
+  play.Until(
+      "the intro ends by itself", [&] { return door.hub().playerTransform->activeSelf(); }, 12);
   play.Wait(6);
   play.Expect(door.hub().crowdManager->aiCharacters.size() == 2, "the crowd starts once");
 
@@ -84,7 +94,8 @@ void PauseRestartAndLeave(Bouncer& door) {
   play.Expect(Time::scale() == 1, "Escape resumes");
   play.Press(Escape);
   play.Click("Home");
-  play.Until("the menu shows", [] { return Scenes::currentName() == "Menu" && Time::scale() == 1; }, 10);
+  play.Until(
+      "the menu shows", [] { return Scenes::currentName() == "Menu" && Time::scale() == 1; }, 10);
 }
 
 void PlayClubDoor(Playtest& play) {

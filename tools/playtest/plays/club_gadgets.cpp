@@ -19,11 +19,14 @@ Guest MeetWith(Bouncer& door, std::string_view item, float distance = 1.3f) {
 }
 
 void SeeItGetUp(Bouncer& door, Guest guest) {
-  door.play.Wait(1.2f); door.LookAt(guest->Hips->position());
+  door.play.Wait(1.2f);
+  door.LookAt(guest->Hips->position());
   door.play.Shot("fallen");
-  door.play.Until("the guest starts to get up", [&] { return guest->boneAllignmnet; }, 6);
+  door.play.Until(
+      "the guest starts to get up", [&] { return guest->boneAllignmnet; }, 6);
   const Vec3 lying = guest->Hips->position();
-  door.play.Until("the guest gets up", [&] { return guest->currentState == State::GettingUp; }, 2);
+  door.play.Until(
+      "the guest gets up", [&] { return guest->currentState == State::GettingUp; }, 2);
   const float moved = Length(Flat(guest->Hips->position() - lying));
   door.play.WorstFigure("worst_get_up_shift_m", moved);
   door.play.Expect(moved < 0.1f, "it gets up where it lies, not {} m away", moved);
@@ -42,9 +45,11 @@ void Search(Bouncer& door) {
   Playtest& play = door.play;
   const Guest guest = MeetWith(door, "Scanner");
   play.Press(C);
-  play.Until("the scanner blinks", [] { return Find<Scaner>()->blink->activeSelf(); }, 2);
+  play.Until(
+      "the scanner blinks", [] { return Find<Scaner>()->blink->activeSelf(); }, 2);
   MeetWith(door, "X-ray", 1.8f);
-  play.Expect(guest->m_scanLookAt && guest->vainsObjects[0]->activeSelf(), "the x-ray shows the guest's insides");
+  play.Expect(guest->m_scanLookAt && guest->vainsObjects[0]->activeSelf(),
+              "the x-ray shows the guest's insides");
 
   MeetWith(door, "Trumpet");
   for (int blasts = 0; !play.Entered("Spin In Place") || !play.Entered("Agony"); ++blasts) {
@@ -63,21 +68,24 @@ void BruiseAndWash(Bouncer& door) {
   door.LookAt(door.Face(guest));
   play.Wait(0.1f);
   play.Press(G);
-  play.Until("a punch marks the face", [&] { return guest->isFaceBlacked; }, 2);
+  play.Until(
+      "a punch marks the face", [&] { return guest->isFaceBlacked; }, 2);
   play.Wait(1);
   play.Shot("bruised");
   door.LookAt(door.Face(guest));
   play.Press(C);
   play.Wait(1);
   play.Shot("washing");
-  play.Until("the water washes it off", [&] { return guest->decalsPunchList.empty(); }, 5);
+  play.Until(
+      "the water washes it off", [&] { return guest->decalsPunchList.empty(); }, 5);
   play.Press(C);
 }
 
 void ThrowTomato(Bouncer& door) {
   const Guest guest = MeetWith(door, "Tomatoes");
   door.play.Press(V);
-  door.play.Until("the tomato makes the guest flinch", [&] { return guest->currentState == State::Punch; }, 2);
+  door.play.Until(
+      "the tomato makes the guest flinch", [&] { return guest->currentState == State::Punch; }, 2);
 }
 
 void Sling(Bouncer& door) {
@@ -99,10 +107,12 @@ void Sling(Bouncer& door) {
 void KnockOverFromBehind(Bouncer& door) {
   const Guest guest = MeetWith(door, "Let in", 0.85f);
   door.Stamp(guest);
-  door.play.Until("the guest walks off", [&] { return guest->currentState == State::Walking; }, 8);
- door.play.Wait(0.15f);
+  door.play.Until(
+      "the guest walks off", [&] { return guest->currentState == State::Walking; }, 8);
+  door.play.Wait(0.15f);
   door.play.Press(H, 0.1f);
-  door.WaitUntilFallen(guest, "a slap on the way in"); SeeItGetUp(door, guest);
+  door.WaitUntilFallen(guest, "a slap on the way in");
+  SeeItGetUp(door, guest);
 }
 
 void RideMissile(Bouncer& door, std::string_view booth) {
@@ -112,13 +122,16 @@ void RideMissile(Bouncer& door, std::string_view booth) {
   play.Expect(guest->currentState == State::Missile, "the guest takes a seat");
   play.Wait(2);
   play.Shot("seated");
-  play.Until("the missile climbs", [&] { return guest->Hips->position().y > 3; }, 6);
+  play.Until(
+      "the missile climbs", [&] { return guest->Hips->position().y > 3; }, 6);
   play.Shot("ride");
-  play.Until("it blows up", [&] { return !guest->decalsBlastList.empty(); }, 4);
+  play.Until(
+      "it blows up", [&] { return !guest->decalsBlastList.empty(); }, 4);
   play.Wait(0.2f);
   play.Shot("blast");
   door.WaitUntilFallen(guest, "the missile");
-  play.Until("the guest gets up", [&] { return guest->currentState == State::GettingUp; }, 6);
+  play.Until(
+      "the guest gets up", [&] { return guest->currentState == State::GettingUp; }, 6);
 }
 
 void FlyAway(Bouncer& door) {
@@ -127,8 +140,10 @@ void FlyAway(Bouncer& door) {
   door.play.Wait(1.2f);
   door.LookAt(guest->Hips->position());
   door.play.Shot("jetpack");
-  door.play.Until("the jetpack climbs", [&] { return guest->Hips->position().y > 10; }, 9);
-  door.play.Until("the guest is gone", [&] { return !guest; }, 9);
+  door.play.Until(
+      "the jetpack climbs", [&] { return guest->Hips->position().y > 10; }, 9);
+  door.play.Until(
+      "the guest is gone", [&] { return !guest; }, 9);
 }
 
 void PlayClubGadgets(Playtest& play) {
@@ -137,9 +152,11 @@ void PlayClubGadgets(Playtest& play) {
   door.SkipIntro();
   door.OpenCage();
   door.WatchTheFallen();
-  Search(door); BruiseAndWash(door);
+  Search(door);
+  BruiseAndWash(door);
   ThrowTomato(door);
-  for (const char* item : {"Bat", "Golden pan", "Spring fist", "Vase", "Bomb", "Dynamite"}) KnockDownWith(door, item);
+  for (const char* item : {"Bat", "Golden pan", "Spring fist", "Vase", "Bomb", "Dynamite"})
+    KnockDownWith(door, item);
   Sling(door);
   KnockOverFromBehind(door);
   RideMissile(door, "Red missiles");

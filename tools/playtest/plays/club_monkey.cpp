@@ -7,8 +7,10 @@ namespace {
 
 using enum KeyCode;
 
-constexpr const char* kItems[] = {"Let in",      "Send off",   "Scanner", "X-ray", "Water gun", "Trumpet",  "Bat",      "Spring fist",
-                                  "Sling shot", "Vase",       "Bomb",    "Dynamite", "Tomatoes", "Jetpacks", "Jetpacks", "Blue missiles", "Red missiles"};
+constexpr const char* kItems[] = {"Let in",        "Send off",    "Scanner",     "X-ray",      "Water gun",
+                                  "Trumpet",       "Bat",         "Spring fist", "Sling shot", "Vase",
+                                  "Bomb",          "Dynamite",    "Tomatoes",    "Jetpacks",   "Jetpacks",
+                                  "Blue missiles", "Red missiles"};
 
 void CloseOpenPanels(Playtest& play) {
   play.ReleaseAll();
@@ -28,9 +30,11 @@ void SeekMischief(MonkeyPlayer& monkey, Bouncer& door) {
     if (FindObject("Key")) door.OpenCage();
     if (const char* item = monkey.random.Pick(kItems); FindObject(item)) door.Take(item);
     const auto guests = door.hub().crowdManager->aiCharacters;
-    const Bouncer::Guest guest = door.inspected() || guests.empty() ? door.inspected() : monkey.random.Pick(guests);
+    const Bouncer::Guest guest =
+        door.inspected() || guests.empty() ? door.inspected() : monkey.random.Pick(guests);
     if (guest) door.GoTo(guest->position() + Vec3{0.6f, 0, -1});
-    if (guest) door.LookAt(door.Chest(guest) + kUp * monkey.random.Range(-0.6f, 0.45f)); } catch (const std::exception&) {
+    if (guest) door.LookAt(door.Chest(guest) + kUp * monkey.random.Range(-0.6f, 0.45f));
+  } catch (const std::exception&) {
     monkey.play.ReleaseAll();
   }
   for (const KeyCode key : {C, G, F, H, C, V}) {
@@ -43,7 +47,6 @@ void CountMischief(Playtest& play) {
   play.eachFrame.push_back([&play, riders = std::set<uint64_t>()]() mutable {
     for (const Bouncer::Guest& guest : Bouncer::hub().crowdManager->aiCharacters) {
       if (guest->m_missile || !guest->Hips->IsWithin(guest->object())) riders.insert(guest.id());
-      
     }
     play.Figure("launches", riders.size());
     play.WorstFigure("most_customers", Bouncer::hub().crowdManager->aiCharacters.size());
@@ -59,7 +62,8 @@ void StampWhoeverIsThere(Bouncer& door) {
       if (FindObject("Key")) door.OpenCage();
       door.Take("Let in");
       if (door.inspected()) door.Stamp(door.Meet());
-      return; } catch (const std::exception&) {  // The guest may also have flown off meanwhile.
+      return;
+    } catch (const std::exception&) {  // The guest may also have flown off meanwhile.
       if (tries == 4) throw;
     }
   }
@@ -70,7 +74,8 @@ void ExpectTheQueueToGoOn(Bouncer& door) {
   for (int round = 0; round < 3; ++round) {
     StampWhoeverIsThere(door);
     const double since = play.seconds();
-    play.Until("a guest comes to be inspected", [&] { return static_cast<bool>(door.inspected()); }, 60);
+    play.Until(
+        "a guest comes to be inspected", [&] { return static_cast<bool>(door.inspected()); }, 60);
     play.WorstFigure("longest_wait_for_guest_s", play.seconds() - since);
   }
 }
@@ -83,18 +88,21 @@ void MonkeyAtClubDoor(MonkeyPlayer& monkey) {
   play.Wait(10);
   const int objects = LiveObjectCount();
   CountMischief(play);
- door.WatchTheFallen(); monkey.keys = {W, A, S, D, F, G, G, H, C, C, V, B, T, Space, LeftControl, Escape};
+  door.WatchTheFallen();
+  monkey.keys = {W, A, S, D, F, G, G, H, C, C, V, B, T, Space, LeftControl, Escape};
   monkey.avoided = {"Home", "Restart"};
   while (monkey.timeLeft()) {
     SeekMischief(monkey, door);
     for (int acts = monkey.random.Range(2, 14); acts > 0; --acts) monkey.Act();
   }
-  ExpectTheQueueToGoOn(door); play.Figure("hits", play.CountLogged("Is Movnig"));
+  ExpectTheQueueToGoOn(door);
+  play.Figure("hits", play.CountLogged("Is Movnig"));
   play.Figure("throws", play.CountLogged("Throw Pressed"));
   for (const char* mischief : {"hits", "throws", "launches"}) {
     play.Expect(play.figure(mischief) > 0 || play.seconds() < 600, "ten minutes bring some {}", mischief);
   }
-  play.Expect(play.figure("most_customers") <= 8 && LiveObjectCount() < objects + 400, "nothing has piled up");
+  play.Expect(play.figure("most_customers") <= 8 && LiveObjectCount() < objects + 400,
+              "nothing has piled up");
 }
 
 const Monkey kClubDoor("ClubDoor", MonkeyAtClubDoor);

@@ -39,17 +39,20 @@ void SwapTop(Bouncer& door, Guest guest) {
   play.Press(F);
   door.LookAt(door.Face(guest) + kUp);
   play.Wait(0.5f);
-  play.Expect(top()->name != own && door.player().equipedIntrectableItem->object().name == own, "the top is in the hand");
+  play.Expect(top()->name != own && door.player().equipedIntrectableItem->object().name == own,
+              "the top is in the hand");
 
   door.LookAt(door.Chest(guest) + kUp * 0.08f);
   const Ref<Orlesk::Outfit> preview = door.hub().clothManager().m_generatedOutline;
-  play.Expect(preview && preview->Get<Outline>()->color == kGreen && door.hud().WearButtonState(), "the green preview shows");
+  play.Expect(preview && preview->Get<Outline>()->color == kGreen && door.hud().WearButtonState(),
+              "the green preview shows");
   play.Shot("preview");
   play.Frames();
   play.Press(C);
   door.LookAt(door.Face(guest) + kUp);
   after.ReadFrom(*top());
-  play.Expect(top()->name == own && after.colors == before.colors && !preview, "the top is worn again as it was");
+  play.Expect(top()->name == own && after.colors == before.colors && !preview,
+              "the top is worn again as it was");
   door.LookAt(door.Chest(guest));
   play.Shot("worn");
 }

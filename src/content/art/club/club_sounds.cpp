@@ -10,8 +10,8 @@ using enum Wave;
 
 // A smack of noise over a thump that drops in pitch.
 AudioClipPtr Impact(std::string name, float smackHertz, float thumpHertz, float seconds) {
-  return MakeSound(std::move(name),
-                   {{Noise, 0, seconds * 0.5f, smackHertz}, {Sine, 0, seconds, thumpHertz, thumpHertz * 0.35f}});
+  return MakeSound(std::move(name), {{Noise, 0, seconds * 0.5f, smackHertz},
+                                     {Sine, 0, seconds, thumpHertz, thumpHertz * 0.35f}});
 }
 
 // The same short tone again and again, `climb` times higher each time.
@@ -61,7 +61,8 @@ AudioClipPtr Boing() { return MakeSound("Boing", {{Triangle, 0, 0.7f, 150, 420, 
 AudioClipPtr Twang() { return MakeSound("Twang", {{Saw, 0, 0.3f, 240, 110, 1, 0.002f, 6}}, 0.5f); }
 
 AudioClipPtr Toot() {
-  return MakeSound("Toot", {{Saw, 0, 0.16f, 392, 0, 1, 0.02f, 0.5f}, {Saw, 0.18f, 0.85f, 523, 0, 1, 0.03f, 1, 0.012f}});
+  return MakeSound(
+      "Toot", {{Saw, 0, 0.16f, 392, 0, 1, 0.02f, 0.5f}, {Saw, 0.18f, 0.85f, 523, 0, 1, 0.03f, 1, 0.012f}});
 }
 
 AudioClipPtr Siren() {

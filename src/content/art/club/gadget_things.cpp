@@ -22,7 +22,8 @@ MeshBuilder WithHandle(Color color) {
 MeshPtr Bat() {
   return WithHandle(kInk)
       .Ball({0, -0.08f, 0}, {0.03f, 0.014f, 0.03f}, kWood)
-      .Lathe(kZero, kUp, {{0.016f, 0.06f}, {0.022f, 0.2f}, {0.04f, 0.38f}, {0.042f, 0.54f}, {0.028f, 0.58f}, {0, 0.59f}},
+      .Lathe(kZero, kUp,
+             {{0.016f, 0.06f}, {0.022f, 0.2f}, {0.04f, 0.38f}, {0.042f, 0.54f}, {0.028f, 0.58f}, {0, 0.59f}},
              kWood)
       .Ring({0, 0.4f, 0}, kUp, 0.04f, 0.012f, kToyRed)
       .Build("Bat");
@@ -91,12 +92,15 @@ MeshPtr Stamp(bool accepts) {
 
 MeshPtr Trumpet() {
   MeshBuilder mesh;
-  mesh.Lathe({0, 0.07f, 0}, kForward,
-             {{0.018f, -0.17f}, {0.009f, -0.14f}, {0.012f, 0.14f}, {0.026f, 0.24f}, {0.08f, 0.3f}, {0, 0.25f}}, kGold, 12)
+  mesh.Lathe(
+          {0, 0.07f, 0}, kForward,
+          {{0.018f, -0.17f}, {0.009f, -0.14f}, {0.012f, 0.14f}, {0.026f, 0.24f}, {0.08f, 0.3f}, {0, 0.25f}},
+          kGold, 12)
       .Ring({0, 0.03f, 0.09f}, kRight, 0.04f, 0.016f, kGold)
       .Ring({0, 0.03f, -0.06f}, kRight, 0.04f, 0.016f, kGold);
   for (const float z : {-0.02f, 0.01f, 0.04f}) {
-    mesh.Cylinder({0, -0.04f, z}, {0, 0.11f, z}, 0.01f, kGold.Shaded(0.85f), 6).Ball({0, 0.115f, z}, 0.012f, kWhite, 6);
+    mesh.Cylinder({0, -0.04f, z}, {0, 0.11f, z}, 0.01f, kGold.Shaded(0.85f), 6)
+        .Ball({0, 0.115f, z}, 0.012f, kWhite, 6);
   }
   return mesh.Build("Trumpet");
 }
@@ -113,13 +117,17 @@ MeshPtr XRayTablet() {
 MeshPtr SlingShot() {
   MeshBuilder mesh = WithHandle(kBark);
   for (const float x : {-0.06f, 0.06f}) {
-    mesh.Capsule({0, 0.06f, 0}, {x, 0.11f, 0}, 0.014f, kWood, 6).Capsule({x, 0.11f, 0}, {x, 0.19f, 0}, 0.013f, kWood, 6);
+    mesh.Capsule({0, 0.06f, 0}, {x, 0.11f, 0}, 0.014f, kWood, 6)
+        .Capsule({x, 0.11f, 0}, {x, 0.19f, 0}, 0.013f, kWood, 6);
   }
   return mesh.Build("Sling shot");
 }
 
 MeshPtr SlingBand() {
-  return MeshBuilder().Beam({-0.06f, 0, 0}, kBack, 0.008f, kToyRed).Beam({0.06f, 0, 0}, kBack, 0.008f, kToyRed).Build();
+  return MeshBuilder()
+      .Beam({-0.06f, 0, 0}, kBack, 0.008f, kToyRed)
+      .Beam({0.06f, 0, 0}, kBack, 0.008f, kToyRed)
+      .Build();
 }
 
 }  // namespace content::things

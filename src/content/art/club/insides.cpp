@@ -9,9 +9,10 @@ namespace {
 
 using enum Bone;
 
-constexpr Bone kLongBones[] = {Spine,         Chest,     Neck,          Head,         LeftLowerArm, LeftHand,  LeftFingers,
-                               RightLowerArm, RightHand, RightFingers,  LeftUpperArm, RightUpperArm, LeftLowerLeg, LeftFoot,
-                               LeftToes,      RightLowerLeg, RightFoot, RightToes};  // Each named by the joint at its end.
+constexpr Bone kLongBones[] = {
+    Spine,         Chest,         Neck,         Head,         LeftLowerArm,  LeftHand,     LeftFingers,
+    RightLowerArm, RightHand,     RightFingers, LeftUpperArm, RightUpperArm, LeftLowerLeg, LeftFoot,
+    LeftToes,      RightLowerLeg, RightFoot,    RightToes};  // Each named by the joint at its end.
 
 // Gathers shapes that each follow one bone.
 class RigidSkin {
@@ -23,7 +24,8 @@ class RigidSkin {
   }
 
   MeshPtr Finish() {
-    for (int i = 0; i < kBoneCount; ++i) mesh_->bindPoses.push_back(MakeMatrix(-RestPosition(static_cast<Bone>(i)), kIdentity, kOne));
+    for (int i = 0; i < kBoneCount; ++i)
+      mesh_->bindPoses.push_back(MakeMatrix(-RestPosition(static_cast<Bone>(i)), kIdentity, kOne));
     return mesh_;
   }
 
@@ -39,10 +41,12 @@ MeshPtr Skeleton() {
   MeshBuilder shapes;
   for (const Bone end : kLongBones) {
     const Vec3 from = RestPosition(ParentOf(end));
-    skin.Bind(ParentOf(end), shapes.Cylinder(from, RestPosition(end), 0.018f, kWhite, 5).Ball(from, 0.032f, kWhite, 6));
+    skin.Bind(ParentOf(end),
+              shapes.Cylinder(from, RestPosition(end), 0.018f, kWhite, 5).Ball(from, 0.032f, kWhite, 6));
   }
   for (int i = 0; i < 4; ++i) {
-    shapes.At({0, 1.39f - 0.06f * i, 0.02f}, Euler(18, 0, 0), {1, 1, 0.65f}).Ring(kZero, kUp, 0.13f - 0.012f * std::abs(i - 1), 0.022f, kWhite, 8);
+    shapes.At({0, 1.39f - 0.06f * i, 0.02f}, Euler(18, 0, 0), {1, 1, 0.65f})
+        .Ring(kZero, kUp, 0.13f - 0.012f * std::abs(i - 1), 0.022f, kWhite, 8);
   }
   skin.Bind(Chest, shapes);
   shapes.At().Ball({0, 1.68f, 0.01f}, 0.095f, kWhite).Box({0, 1.585f, 0.045f}, {0.09f, 0.06f, 0.09f}, kWhite);

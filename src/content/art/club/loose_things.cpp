@@ -17,7 +17,8 @@ MeshPtr Key() {
 
 MeshPtr Vase() {
   return MeshBuilder()
-      .Lathe(kZero, kUp, {{0, 0}, {0.07f, 0}, {0.12f, 0.14f}, {0.1f, 0.24f}, {0.045f, 0.3f}, {0.075f, 0.37f}, {0, 0.33f}},
+      .Lathe(kZero, kUp,
+             {{0, 0}, {0.07f, 0}, {0.12f, 0.14f}, {0.1f, 0.24f}, {0.045f, 0.3f}, {0.075f, 0.37f}, {0, 0.33f}},
              Rgb(0xE6F2FF), 12)
       .Ring({0, 0.14f, 0}, kUp, 0.115f, 0.024f, Rgb(0x2F62D9), 12)
       .Ring({0, 0.24f, 0}, kUp, 0.095f, 0.02f, Rgb(0x2F62D9), 12)
@@ -55,7 +56,8 @@ MeshPtr Tomato() {
 
 MeshPtr Rocket(Color color) {
   MeshBuilder mesh;
-  mesh.Lathe(kZero, kForward, {{0, -0.75f}, {0.14f, -0.8f}, {0.11f, -0.68f}, {0.19f, -0.45f}, {0.2f, 0.55f}}, kPlaster, 12)
+  mesh.Lathe(kZero, kForward, {{0, -0.75f}, {0.14f, -0.8f}, {0.11f, -0.68f}, {0.19f, -0.45f}, {0.2f, 0.55f}},
+             kPlaster, 12)
       .Lathe(kZero, kForward, {{0.2f, 0.55f}, {0.15f, 0.8f}, {0, 1.05f}}, color, 12)
       .Ring({0, 0, -0.35f}, kForward, 0.19f, 0.05f, color, 12);
   for (const float roll : {0, 120, 240}) {
@@ -114,12 +116,15 @@ MeshPtr Duck() {
       .Build("Duck");
 }
 
-MeshPtr Doughnut() { return MeshBuilder().Ring(kZero, kForward, 0.055f, 0.06f, kWhite, 12).Build("Doughnut"); }
+MeshPtr Doughnut() {
+  return MeshBuilder().Ring(kZero, kForward, 0.055f, 0.06f, kWhite, 12).Build("Doughnut");
+}
 
 MeshPtr Dice() {
   MeshBuilder mesh;
   mesh.BevelBox(kZero, Vec3(0.12f), 0.015f, kWhite);
-  for (const Vec3 axis : {kRight, kUp, kForward}) mesh.Cylinder(axis * -0.062f, axis * 0.062f, 0.018f, kInk, 8);
+  for (const Vec3 axis : {kRight, kUp, kForward})
+    mesh.Cylinder(axis * -0.062f, axis * 0.062f, 0.018f, kInk, 8);
   return mesh.Build("Dice");
 }
 

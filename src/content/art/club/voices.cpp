@@ -27,7 +27,8 @@ Orlesk::VoiceList LinesFor(std::string_view occasion) {
   for (int line = 0; std::getline(script, key, '|') && std::getline(script, words); ++line) {
     if (key != occasion) continue;
     const bool robot = key.ends_with("Robot");
-    list.lines.push_back({robot ? nullptr : Recording(line, "slt"), Recording(line, robot ? "kal" : "rms"), words});
+    list.lines.push_back(
+        {robot ? nullptr : Recording(line, "slt"), Recording(line, robot ? "kal" : "rms"), words});
   }
   return list;
 }

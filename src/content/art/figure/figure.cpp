@@ -19,9 +19,8 @@ MaterialPtr PaletteMaterial(const Look& look) {
   palette->mipmaps = palette->smooth = false;
   const Color lips = LipColor(look.skin), underwear = Rgb(0x33304A);
   int dye = static_cast<int>(SkinDye::Skin);
-  for (const Color color :
-       {look.skin, Lerp(look.skin, lips, 0.27f), lips, look.hair.Shaded(0.7f), kLashColor,
-        look.hair.Shaded(0.85f), underwear, look.skin})
+  for (const Color color : {look.skin, Lerp(look.skin, lips, 0.27f), lips, look.hair.Shaded(0.7f), kLashColor,
+                            look.hair.Shaded(0.85f), underwear, look.skin})
     palette->At(dye++, 0) = ToPixel(color);
   for (const Worn& worn : look.worn) {
     for (const Color tint : worn.tints) palette->At(dye++, 0) = ToPixel(tint);

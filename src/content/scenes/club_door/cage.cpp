@@ -33,7 +33,8 @@ void AddBars(SceneObject& parent, Vec3 from, Vec3 to, bool moves) {
     const Vec3 foot = Lerp(from, to, static_cast<float>(i) / gaps);
     mesh.Beam(foot, foot + kUp * kHeight, i % gaps ? 0.03f : 0.1f, kSlate);
   }
-  for (const float y : {0.06f, 1.05f, kHeight}) mesh.Beam(from + kUp * y, to + kUp * y, 0.07f, kSlate.Shaded(0.8f));
+  for (const float y : {0.06f, 1.05f, kHeight})
+    mesh.Beam(from + kUp * y, to + kUp * y, 0.07f, kSlate.Shaded(0.8f));
   (moves ? AddModel : AddScenery)(parent, "Bars", mesh.Build(), kZero, kIdentity, PaintedMaterial())
       .Get<Renderer>()
       ->castsShadows = false;

@@ -30,7 +30,8 @@ void AddClothes(GameManager& hub) {
   clothes.allOutfits = AllPieces();
   clothes.defaultOutfits = DefaultPieces();
   clothes.transparentMaterial = Material::Unlit("Ghost", Rgb(0x4CFF7A, 0.25f), nullptr, Blend::Alpha);
-  for (const Ref<Outfit>& piece : clothes.allOutfits) clothes.outfitsIntractableTemplates.push_back(PickUpTemplate(*piece));
+  for (const Ref<Outfit>& piece : clothes.allOutfits)
+    clothes.outfitsIntractableTemplates.push_back(PickUpTemplate(*piece));
 }
 
 }  // namespace content::club_door

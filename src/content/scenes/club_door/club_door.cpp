@@ -7,16 +7,17 @@
 #include "content/art/sound/music.h"
 #include "content/art/sound/sounds.h"
 #include "content/scenes/club_door/street.h"
+#include "content/templates/services/services.h"
 #include "engine/navigation/nav_mesh_surface.h"
 #include "engine/physics/queries.h"
-#include "content/templates/services/services.h"
 
 namespace content {
 namespace club_door {
 namespace {
 
 DecalProjector& FaceMarkTemplate(std::string name, MaterialPtr material) {
-  return SceneObject::CreateTemplate(std::move(name)).Add<DecalProjector>(std::move(material), Vec3{0.24f, 0.24f, 0.2f});
+  return SceneObject::CreateTemplate(std::move(name))
+      .Add<DecalProjector>(std::move(material), Vec3{0.24f, 0.24f, 0.2f});
 }
 
 void AddNavigation() {
@@ -58,10 +59,12 @@ void BuildClubDoor() {
   BuildClubStreet();
   AddNavigation();
   AddQualityAdjuster(QualitySettingsAdjuster::SceneType::Gameplay);
-  for (const int body : {kCustomerLayer, kCharacterLayer}) Physics::SetLayersCollide(kLooseItemLayer, body, false);
+  for (const int body : {kCustomerLayer, kCharacterLayer})
+    Physics::SetLayersCollide(kLooseItemLayer, body, false);
 
   GameManager& hub = SceneObject::Create("Hub").Add<GameManager>();
-  for (const auto add : {AddSounds, AddEffects, AddHud, AddPlayer, AddCage, AddClothes, AddQueue, AddRides, AddPolice, AddIntro}) {
+  for (const auto add : {AddSounds, AddEffects, AddHud, AddPlayer, AddCage, AddClothes, AddQueue, AddRides,
+                         AddPolice, AddIntro}) {
     add(hub);
   }
 }

@@ -2,9 +2,9 @@
 
 #include "content/art/club/insides.h"
 #include "content/art/layers.h"
-#include "content/templates/outfits/modular_character.h"
 #include "content/clips/customer_clips.h"
 #include "content/controllers/club_controllers.h"
+#include "content/templates/outfits/modular_character.h"
 #include "engine/physics/joint.h"
 #include "engine/render/skinned_mesh_renderer.h"
 #include "engine/render/sprite_renderer.h"
@@ -76,9 +76,12 @@ void AddHead(SceneObject& head) {
   head.Add<SphereCollider>(0.115f, Vec3{0, 0.09f, 0.025f});
   RigidBody& body = AddPart(head, OutfitType::Face, 8);
   Hinge(head, kUp, {35, 40, 25, 50});
-  StandFor(head.AddChild("Crown", {0, 0.27f, 0}).Add<BoxCollider>(Vec3{0.2f, 0.09f, 0.2f}).object(), OutfitType::Hat, body);
-  StandFor(head.AddChild("Brow", {0, 0.195f, 0.08f}).Add<BoxCollider>(Vec3{0.18f, 0.06f, 0.08f}).object(), OutfitType::HairFront, body);
-  StandFor(head.AddChild("Nape", {0, 0.12f, -0.035f}).Add<SphereCollider>(0.135f).object(), OutfitType::HairBack, body);
+  StandFor(head.AddChild("Crown", {0, 0.27f, 0}).Add<BoxCollider>(Vec3{0.2f, 0.09f, 0.2f}).object(),
+           OutfitType::Hat, body);
+  StandFor(head.AddChild("Brow", {0, 0.195f, 0.08f}).Add<BoxCollider>(Vec3{0.18f, 0.06f, 0.08f}).object(),
+           OutfitType::HairFront, body);
+  StandFor(head.AddChild("Nape", {0, 0.12f, -0.035f}).Add<SphereCollider>(0.135f).object(),
+           OutfitType::HairBack, body);
 }
 
 void AddRagdoll(const SceneObject& figure) {
@@ -98,16 +101,20 @@ void AddSpots(AiCharacter& customer) {
   };
   customer.faceDiractionTrasnform = spot(Head, "Face marks", {0, 0.08f, 0.1f}, Yaw(180));
   customer.chestPosTransform = spot(Spine, "Under the top", {0, 0.08f, 0.14f});
-  customer.leftHandPosTransform = spot(LeftHand, "In the left hand", {-0.06f, -0.11f, 0.03f}, Euler(0, 0, -45));
-  customer.rightHandPosTransform = spot(RightHand, "In the right hand", {0.06f, -0.11f, 0.03f}, Euler(0, 0, 45));
+  customer.leftHandPosTransform =
+      spot(LeftHand, "In the left hand", {-0.06f, -0.11f, 0.03f}, Euler(0, 0, -45));
+  customer.rightHandPosTransform =
+      spot(RightHand, "In the right hand", {0.06f, -0.11f, 0.03f}, Euler(0, 0, 45));
   customer.leftPocketPosTransform = spot(Hips, "Left pocket", {-0.16f, -0.05f, 0.05f}, Yaw(30));
   customer.rightPocketPosTransform = spot(Hips, "Right pocket", {0.16f, -0.05f, 0.05f}, Yaw(-30));
 }
 
-SkinnedMeshRenderer& AddInside(const SceneObject& figure, SceneObject& parent, std::string name, MeshPtr mesh, MaterialPtr material) {
+SkinnedMeshRenderer& AddInside(const SceneObject& figure, SceneObject& parent, std::string name, MeshPtr mesh,
+                               MaterialPtr material) {
   std::vector<Ref<SceneObject>> bones;
   for (int i = 0; i < kBoneCount; ++i) bones.push_back(BoneOf(figure, static_cast<Bone>(i)));
-  SkinnedMeshRenderer& renderer = parent.AddChild(std::move(name)).Add<SkinnedMeshRenderer>(std::move(mesh), std::move(material), bones);
+  SkinnedMeshRenderer& renderer =
+      parent.AddChild(std::move(name)).Add<SkinnedMeshRenderer>(std::move(mesh), std::move(material), bones);
   renderer.rootBone = bones.front();
   renderer.castsShadows = false;
   return renderer;
@@ -118,10 +125,13 @@ void AddInsides(AiCharacter& customer) {
   for (const Color glow : {Rgb(0xF2EEDC), Rgb(0xB6FFC8), Rgb(0xC9F1FF)}) {
     customer.skeletonMaterials.push_back(Material::Unlit("Bone", glow));
   }
-  customer.seletonMeshes = {AddInside(customer.object(), all, "Skeleton", insides::Skeleton(), customer.skeletonMaterials[0])};
-  customer.vainsObjects = {AddInside(customer.object(), all, "Veins", insides::Veins(), Material::Unlit("Veins")).object()};
+  customer.seletonMeshes = {
+      AddInside(customer.object(), all, "Skeleton", insides::Skeleton(), customer.skeletonMaterials[0])};
+  customer.vainsObjects = {
+      AddInside(customer.object(), all, "Veins", insides::Veins(), Material::Unlit("Veins")).object()};
   customer.scanMRIImageTransform = all.AddChild("Scan");
-  customer.scanMRIImageTransform->AddChild("Glow", {0, 1.05f, -0.25f}, Yaw(180)).Add<SpriteRenderer>(insides::Scan(), Vec2{1.3f, 2.6f});
+  customer.scanMRIImageTransform->AddChild("Glow", {0, 1.05f, -0.25f}, Yaw(180))
+      .Add<SpriteRenderer>(insides::Scan(), Vec2{1.3f, 2.6f});
   all.SetLayerInChildren(kXRayLayer);
   customer.ScanType(0);
 }

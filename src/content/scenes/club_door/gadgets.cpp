@@ -6,6 +6,8 @@
 #include "content/art/props.h"
 #include "content/scenes/club_door/items.h"
 #include "content/scenes/club_door/player.h"
+#include "engine/animation/controller.h"
+#include "engine/render/texture.h"
 #include "game/modes/crowd/gadgets/bat.h"
 #include "game/modes/crowd/gadgets/projectile.h"
 #include "game/modes/crowd/gadgets/ranged_gun.h"
@@ -16,8 +18,6 @@
 #include "game/modes/crowd/gadgets/trajectory.h"
 #include "game/modes/crowd/gadgets/trumpet.h"
 #include "game/modes/crowd/gadgets/x_ray.h"
-#include "engine/render/texture.h"
-#include "engine/animation/controller.h"
 
 namespace content::club_door {
 namespace {
@@ -46,7 +46,8 @@ AudioSource& AddVoice(Gun& gun, AudioClipPtr clip, bool loop = false) {
 }
 
 SceneObject& AddLamp(Gun& gun, Vec3 position, float radius, Color color) {
-  return AddModel(gun.object(), "Lamp", MeshBuilder().Ball(kZero, radius, color, 8).Build(), position, kIdentity, GlowingMaterial());
+  return AddModel(gun.object(), "Lamp", MeshBuilder().Ball(kZero, radius, color, 8).Build(), position,
+                  kIdentity, GlowingMaterial());
 }
 
 WeaponObject MakeClub(PlayerDetection& player, MeshPtr mesh, int effect, int sound) {
@@ -91,10 +92,14 @@ WeaponObject MakeSpringPunch(PlayerDetection& player) {
   punch.HitForce = 60;
 
   const auto stroke = [](Vec3 base) {
-    return CurveOf<Vec3>{{0, base + kForward * kIn}, {0.25f, base + kForward * kOut}, {0.8f, base + kForward * kIn}};
+    return CurveOf<Vec3>{
+        {0, base + kForward * kIn}, {0.25f, base + kForward * kOut}, {0.8f, base + kForward * kIn}};
   };
   punch.object().Add<ClipPlayer>(std::vector{
-      MakeClip({"SpringPunch", 0.8f, false, {PositionTrack("Glove", stroke(kZero)), ScaleTrack("Spring", stroke({1, 1, 0}))}})});
+      MakeClip({"SpringPunch",
+                0.8f,
+                false,
+                {PositionTrack("Glove", stroke(kZero)), ScaleTrack("Spring", stroke({1, 1, 0}))}})});
   AddVoice(punch, club_sounds::Boing());
   return Stow(punch);
 }
@@ -103,8 +108,8 @@ WeaponObject MakeStamp(PlayerDetection& player, bool accepts) {
   Stamp& stamp = AddHeld<Stamp>(player, things::Stamp(accepts), {-38, -12, -14});
   stamp.object().SetLocalPosition({0, 0.025f, 0});
   stamp.isAcceptStamp = accepts;
-  stamp.projectorTemplate =
-      SceneObject::CreateTemplate("Stamp mark").Add<DecalProjector>(effects::StampMark(accepts), Vec3{0.17f, 0.17f, 0.22f});
+  stamp.projectorTemplate = SceneObject::CreateTemplate("Stamp mark")
+                                .Add<DecalProjector>(effects::StampMark(accepts), Vec3{0.17f, 0.17f, 0.22f});
   return Stow(stamp);
 }
 
@@ -122,15 +127,17 @@ WeaponObject MakeXRay(PlayerDetection& player) {
   XRay& xRay = AddHeld<XRay>(player, things::XRayTablet(), {0, 4, 0});
   xRay.object().SetLocalPosition({0, 0.04f, 0});
   xRay.scanType = 2;
-  Camera& camera = xRay.object().AddChild("X-ray camera", {-0.17f, 0.12f, -0.45f}, Euler(4, 0, 0)).Add<Camera>();
+  Camera& camera =
+      xRay.object().AddChild("X-ray camera", {-0.17f, 0.12f, -0.45f}, Euler(4, 0, 0)).Add<Camera>();
   camera.target = Texture::RenderTarget("X-ray", 320, 320);
   camera.layers = kSeenByXRay;
   camera.background = Camera::Background::Color;
   camera.backgroundColor = Rgb(0x04142E);
   camera.fieldOfView = 42;
   camera.depth = -1;
-  AddModel(xRay.object(), "Screen", MeshBuilder().Panel(things::kXRayScreenCentre, things::kXRayScreenSize, kWhite).Build(),
-           kZero, kIdentity, Material::Unlit("X-ray screen", kWhite, camera.target));
+  AddModel(xRay.object(), "Screen",
+           MeshBuilder().Panel(things::kXRayScreenCentre, things::kXRayScreenSize, kWhite).Build(), kZero,
+           kIdentity, Material::Unlit("X-ray screen", kWhite, camera.target));
   WeaponObject weapon = Stow(xRay);
   weapon.isBothHandsWeapon = true;
   return weapon;
@@ -169,10 +176,14 @@ Trajectory& AddArc(PlayerDetection& player, SlingShot& sling) {
 
 ControllerPtr SlingController() {
   const auto band = [](float length) { return Vec3{1, 1, length}; };
-  const ClipPtr snap = MakeClip({"Snap", 1, false,
-                                 {ScaleTrack("Band", {{0, band(0.1f)}, {0.06f, band(0.01f)}, {1, band(0.1f)}}),
-                                  ActiveTrack("Loaded", {{{0, 0}, {0.95f, 1}}, Ease::Hold})}});
-  AnimatorController controller{.states = {{"Drawn", {}, {{"Snap", {If("Shoot")}, 0}}}, {"Snap", snap, {ExitTo("Drawn", 1, 0)}}}};
+  const ClipPtr snap =
+      MakeClip({"Snap",
+                1,
+                false,
+                {ScaleTrack("Band", {{0, band(0.1f)}, {0.06f, band(0.01f)}, {1, band(0.1f)}}),
+                 ActiveTrack("Loaded", {{{0, 0}, {0.95f, 1}}, Ease::Hold})}});
+  AnimatorController controller{
+      .states = {{"Drawn", {}, {{"Snap", {If("Shoot")}, 0}}}, {"Snap", snap, {ExitTo("Drawn", 1, 0)}}}};
   controller.Declare(ParameterType::Trigger, {"Shoot"});
   return MakeController(std::move(controller));
 }
@@ -186,7 +197,8 @@ WeaponObject MakeSlingShot(PlayerDetection& player) {
   sling.animator = sling.object().Add<Animator>(SlingController());
   sling.start = sling.object().AddChild("Start", kFork + kForward * 0.08f);
   sling.rayCamera = player._camera;
-  sling.bullet = {BulletTemplate(things::Duck()), BulletTemplate(things::Doughnut()), BulletTemplate(things::Dice())};
+  sling.bullet = {BulletTemplate(things::Duck()), BulletTemplate(things::Doughnut()),
+                  BulletTemplate(things::Dice())};
   sling.bulletVelocity = kBulletSpeed;
   sling.fireWait = 1.1f;
   sling.shootAudioClip = club_sounds::Twang();

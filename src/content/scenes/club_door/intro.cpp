@@ -18,8 +18,12 @@ constexpr const char* kCaptions[] = {"Friday night at the Vault & Velvet, and yo
 
 ClipPtr Flight(const SceneObject& eye) {
   AnimationClip clip{"Intro", kLength};
-  clip.tracks = {PositionTrack("Camera", {{0, {-8, 5, -6}}, {3, {-2, 3, -2.5f}}, {6, {-0.6f, 1.8f, 3}}, {kLength, eye.position()}}),
-                 RotationTrack("Camera", {{0, {0, 32, 0}}, {3, {-4, 14, 0}}, {6, {5, 72, 0}}, {kLength, eye.eulerAngles()}})};
+  clip.tracks = {
+      PositionTrack(
+          "Camera",
+          {{0, {-8, 5, -6}}, {3, {-2, 3, -2.5f}}, {6, {-0.6f, 1.8f, 3}}, {kLength, eye.position()}}),
+      RotationTrack("Camera",
+                    {{0, {0, 32, 0}}, {3, {-4, 14, 0}}, {6, {5, 72, 0}}, {kLength, eye.eulerAngles()}})};
   for (int i = 0; i < 3; ++i) {
     const Curve shown{{{-1, 0}, {3.0f * i, 1}, {3.0f * i + 3.01f, 0}}, Ease::Hold};
     clip.tracks.push_back(ActiveTrack(Format("Caption {}", i), shown));
@@ -38,7 +42,8 @@ void AddIntro(GameManager& hub) {
 
   SceneObject& canvas = intro.AddChild("Titles").Add<Canvas>().object();
   SceneObject& band = AddPlate(canvas, "Band", Box::At(kBottom, {-110, 30}, {860, 84})).object();
-  for (int i = 0; i < 3; ++i) AddLabel(band, Box::Fill(20, 6), kCaptions[i], 29).object().name = Format("Caption {}", i);
+  for (int i = 0; i < 3; ++i)
+    AddLabel(band, Box::Fill(20, 6), kCaptions[i], 29).object().name = Format("Caption {}", i);
 
   // Whichever way it ends, it is switched off first, so it ends once.
   const auto switchOff = Bind(intro, &SceneObject::SetActive, false);

@@ -14,8 +14,8 @@ namespace content::club_door {
 
 using namespace ui;
 
-
-InteractableItem& MakeItem(SceneObject& object, const MeshPtr& mesh, std::string task, Quat turn, float scale) {
+InteractableItem& MakeItem(SceneObject& object, const MeshPtr& mesh, std::string task, Quat turn,
+                           float scale) {
   constexpr float kAimMargin = 0.12f;
   const Bounds bounds = MeshBuilder().At(kZero, turn, Vec3(scale)).Add(*mesh).Build()->bounds();
   object.tag = kInteractableTag;
@@ -41,7 +41,9 @@ InteractableItem& MakeItem(SceneObject& object, const MeshPtr& mesh, std::string
 }
 
 // The force acts for one physics step.
-void ThrowAt(InteractableItem& item, float speed) { item.throwForce = item._rigidbody->mass * speed / QualitySettingsAdjuster::kPhysicsStep; }
+void ThrowAt(InteractableItem& item, float speed) {
+  item.throwForce = item._rigidbody->mass * speed / QualitySettingsAdjuster::kPhysicsStep;
+}
 
 InteractableItem& SetDown(InteractableItem& item) {
   item.object().Translate(kUp * item._innerCollider->bounds().extents.y);

@@ -6,7 +6,8 @@
 namespace content::club_door {
 
 // Makes `object` an item that looks like `mesh`, centred on it and at rest until it is thrown.
-InteractableItem& MakeItem(SceneObject& object, const MeshPtr& mesh, std::string task, Quat turn = kIdentity, float scale = 1);
+InteractableItem& MakeItem(SceneObject& object, const MeshPtr& mesh, std::string task, Quat turn = kIdentity,
+                           float scale = 1);
 
 // Stands an item on the point where its object is.
 InteractableItem& SetDown(InteractableItem& item);

@@ -24,7 +24,8 @@ std::vector<TexturePtr> StripedCloths(std::initializer_list<Color> colors) {
   std::vector<TexturePtr> cloths;
   for (const Color color : colors) {
     Painter cloth("Cloth", 32, 32, color);
-    for (const float x : {0.125f, 0.375f, 0.625f, 0.875f}) cloth.Line({x, 0}, {x, 1}, 0.03f, Lerp(color, kWhite, 0.2f));
+    for (const float x : {0.125f, 0.375f, 0.625f, 0.875f})
+      cloth.Line({x, 0}, {x, 1}, 0.03f, Lerp(color, kWhite, 0.2f));
     cloths.push_back(cloth.Finish(true));
   }
   return cloths;
@@ -41,17 +42,20 @@ MeshPtr Knuckles(float length) {
 
 Animator& AddHand(SceneObject& eye, float side, MaterialPtr sleeve, HandsAnimationController& hands) {
   SceneObject& hand = eye.AddChild(side > 0 ? "Right hand" : "Left hand");
-  const MeshPtr palm = MeshBuilder()
-                           .Ball({0, 0, 0.058f}, {0.024f, 0.052f, 0.062f}, kGlove)
-                           .Capsule({0, 0.035f, 0.095f}, {0, -0.035f, 0.095f}, 0.016f, kGlove)
-                           .Capsule({-0.008f * side, 0.03f, 0.035f}, {-0.04f * side, 0.055f, 0.085f}, 0.015f, kGlove)
-                           .Cylinder({0, 0, -0.03f}, {0, 0, 0.012f}, 0.04f, kWhite)
-                           .Ball({0.035f * side, 0.02f, -0.008f}, 0.009f, palette::kGold, 6)
-                           .Build("Palm");
+  const MeshPtr palm =
+      MeshBuilder()
+          .Ball({0, 0, 0.058f}, {0.024f, 0.052f, 0.062f}, kGlove)
+          .Capsule({0, 0.035f, 0.095f}, {0, -0.035f, 0.095f}, 0.016f, kGlove)
+          .Capsule({-0.008f * side, 0.03f, 0.035f}, {-0.04f * side, 0.055f, 0.085f}, 0.015f, kGlove)
+          .Cylinder({0, 0, -0.03f}, {0, 0, 0.012f}, 0.04f, kWhite)
+          .Ball({0.035f * side, 0.02f, -0.008f}, 0.009f, palette::kGold, 6)
+          .Build("Palm");
   SceneObject& wrist = AddModel(hand, "Wrist", palm);
-  const MeshPtr arm = MeshBuilder().Cone({0.06f * side, -0.1f, -0.5f}, {0, 0, -0.02f}, 0.065f, 0.046f, kWhite).Build();
+  const MeshPtr arm =
+      MeshBuilder().Cone({0.06f * side, -0.1f, -0.5f}, {0, 0, -0.02f}, 0.065f, 0.046f, kWhite).Build();
   AddModel(wrist, "Sleeve", arm, kZero, kIdentity, std::move(sleeve));
-  AddModel(AddModel(wrist, "Fingers", Knuckles(0.042f), {0, 0, 0.1f}), "Tips", Knuckles(0.036f), {0, 0, 0.044f});
+  AddModel(AddModel(wrist, "Fingers", Knuckles(0.042f), {0, 0, 0.1f}), "Tips", Knuckles(0.036f),
+           {0, 0, 0.044f});
   wrist.AddChild("Grip", {-0.028f * side, 0, 0.078f});
   hand.SetLayerInChildren(kHeldItemLayer);
 
@@ -66,7 +70,8 @@ Camera& AddEye(SceneObject& joint) {
   eye.tag = "MainCamera";
   eye.Add<AudioListener>();
   CurveOf<Vec3> shake;
-  for (int i = 0; i <= 6; ++i) shake.keys.push_back({0.04f * i, i % 6 ? Vec3{i % 2 ? 1 : -1, i % 3 - 1, 0} * 0.012f : kZero});
+  for (int i = 0; i <= 6; ++i)
+    shake.keys.push_back({0.04f * i, i % 6 ? Vec3{i % 2 ? 1 : -1, i % 3 - 1, 0} * 0.012f : kZero});
   eye.Add<ClipPlayer>(std::vector{MakeClip({"CameraNoise", 0.24f, true, {PositionTrack("", shake)}})});
 
   Camera& overlay = eye.AddChild("Hands camera").Add<Camera>();  // So that hands never sink into a wall.
@@ -84,8 +89,10 @@ Camera& AddEye(SceneObject& joint) {
 void AddSights(FirstPersonController& body) {
   SceneObject& canvas = body.object().AddChild("Sights").Add<Canvas>().object();
   AddImage(canvas, "Crosshair", {.size = {18, 18}, .fullBleed = true}, nullptr);
-  body.crosshairImage = theme::SpriteOf(
-      Painter("Crosshair", 36, 36).Disc({0.5f, 0.5f}, 0.34f, theme::kShade).Disc({0.5f, 0.5f}, 0.2f, kWhite).Finish());
+  body.crosshairImage = theme::SpriteOf(Painter("Crosshair", 36, 36)
+                                            .Disc({0.5f, 0.5f}, 0.34f, theme::kShade)
+                                            .Disc({0.5f, 0.5f}, 0.2f, kWhite)
+                                            .Finish());
   SceneObject& bar = AddBox(canvas, "Sprint").Add<UiGroup>().object();
   body.sprintBarBG = AddImage(bar, "Track", Box::At(kBottom, {0, 110}, {}), nullptr, theme::kShade);
   body.sprintBar = AddImage(bar, "Fill", Box::At(kBottom, {0, 111}, {}), nullptr, theme::kGo);

@@ -9,7 +9,18 @@ constexpr LayerMask kSeenByXRay = LayerBit(kXRayLayer) | LayerBit(kHiddenItemLay
 constexpr LayerMask kSeenByEye = ~(kSeenByXRay | LayerBit(kHeldItemLayer));
 
 // Places in PlayerDetection::gunsObjects.
-enum Gadget { kBat, kWaterGun, kScanner, kSpringPunch, kAcceptStamp, kRejectStamp, kTrumpet, kXRay, kSlingShot, kPan };
+enum Gadget {
+  kBat,
+  kWaterGun,
+  kScanner,
+  kSpringPunch,
+  kAcceptStamp,
+  kRejectStamp,
+  kTrumpet,
+  kXRay,
+  kSlingShot,
+  kPan
+};
 
 // Puts every gadget, hidden, in the player's grip.
 void AddGadgets(Orlesk::PlayerDetection& player);

@@ -25,28 +25,35 @@ ClipPtr Flight(std::string name, const std::function<std::pair<Vec3, Vec3>(float
   for (int i = 0; i <= 24; ++i) {
     const float t = i / 24.0f;
     const auto [offset, turn] = path(t);
-    positions.keys.push_back({Lerp(kLaunch, kBlast, t), kUnderSeat + offset + kUp * (7.5f * t * std::sqrt(t))});
+    positions.keys.push_back(
+        {Lerp(kLaunch, kBlast, t), kUnderSeat + offset + kUp * (7.5f * t * std::sqrt(t))});
     angles.keys.push_back({Lerp(kLaunch, kBlast, t), turn});
   }
-  return MakeClip({std::move(name), kBlast, false,
+  return MakeClip({std::move(name),
+                   kBlast,
+                   false,
                    {PositionTrack("Rocket", positions), RotationTrack("Rocket", angles),
                     ScaleTrack("Model", {{0, Vec3(0.1f)}, {0.25f, kOne}})}});
 }
 
 std::vector<ClipPtr> Flights() {
   const auto noseUp = [](float t) { return -55 * SmoothStep(4 * t); };
-  return {Flight("Missile", [=](float t) {
-            const float round = 720 * t * t;
-            return std::pair(kRight * 0.9f + Yaw(round) * kLeft * 0.9f, Vec3{noseUp(t), round, 0});
-          }),
-          Flight("Missile_1", [=](float t) {
-            const float loop = -360 * SmoothStep(t);
-            return std::pair(kUp * 1.1f + Euler(loop, 0, 0) * kDown * 1.1f, Vec3{loop + noseUp(t), 0, 0});
-          }),
-          Flight("Missile_2", [=](float t) {
-            const float swerve = 3 * kPi * t;
-            return std::pair(kRight * (1.6f * t * std::sin(swerve)), Vec3{noseUp(t), 70 * t * std::cos(swerve), 360 * t * t});
-          })};
+  return {
+      Flight("Missile",
+             [=](float t) {
+               const float round = 720 * t * t;
+               return std::pair(kRight * 0.9f + Yaw(round) * kLeft * 0.9f, Vec3{noseUp(t), round, 0});
+             }),
+      Flight("Missile_1",
+             [=](float t) {
+               const float loop = -360 * SmoothStep(t);
+               return std::pair(kUp * 1.1f + Euler(loop, 0, 0) * kDown * 1.1f, Vec3{loop + noseUp(t), 0, 0});
+             }),
+      Flight("Missile_2", [=](float t) {
+        const float swerve = 3 * kPi * t;
+        return std::pair(kRight * (1.6f * t * std::sin(swerve)),
+                         Vec3{noseUp(t), 70 * t * std::cos(swerve), 360 * t * t});
+      })};
 }
 
 SceneObject& MissileTemplate(Color color, std::vector<ClipPtr> flights) {

@@ -14,7 +14,7 @@ struct HelpLine {
 };
 
 constexpr HelpLine kHelp[] = {
-    {"W A S D", "Stick", "Move, climb along and up"},     {"Mouse", "Drag", "Look around"},
+    {"W A S D", "Stick", "Move, climb along and up"},         {"Mouse", "Drag", "Look around"},
     {"Space", "Jump", "Jump, vault, grab, leap from a hang"}, {"E", "Drop", "Drop off an edge, let go"},
     {"Q", "Leap", "Leap from a hang, where you steer"},       {"Shift", "Sprint", "Sprint"},
     {"Tab", "Walk", "Switch between walking and running"},    {"Esc", "", "Free the mouse"},

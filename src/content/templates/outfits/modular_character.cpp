@@ -40,18 +40,28 @@ struct Expression {
 };
 
 constexpr Expression kExpressions[] = {
-    {"Blink", {0.047f, 1.68f}, 0.03f, {0, -18, 0}},       {"Squint", {0.047f, 1.634f}, 0.024f, {0, 9, 0}},
-    {"EyeWide", {0.047f, 1.68f}, 0.024f, {0, 5, 0}},      {"BrowUp", {0.05f, 1.705f}, 0.035f, {0, 10, -1}},
-    {"BrowDown", {0.05f, 1.705f}, 0.035f, {0, -7, 1}},    {"BrowInnerUp", {0.024f, 1.7f}, 0.022f, {0, 10, -1}},
-    {"BrowInnerDown", {0.024f, 1.7f}, 0.022f, {0, -9, 1}}, {"BrowOuterUp", {0.074f, 1.7f}, 0.022f, {0, 9, -1}},
-    {"CheekPuff", {0.07f, 1.595f}, 0.045f, {10, 0, 8}},   {"CheekRaise", {0.064f, 1.61f}, 0.03f, {0, 7, 2}},
-    {"Sneer", {0.014f, 1.61f}, 0.016f, {1, 5, 0}},        {"Smile", {0.03f, 1.582f}, 0.026f, {4, 7, 0}},
-    {"Frown", {0.03f, 1.582f}, 0.026f, {0, -14, 0}},      {"MouthStretch", {0.03f, 1.58f}, 0.028f, {10, -3, -2}},
-    {"MouthPucker", {0.03f, 1.58f}, 0.03f, {-12, -3, 4}}, {"JawOpen", {0, 1.552f}, 0.034f, {0, -14, 0}},
-    {"JawForward", {0, 1.535f}, 0.06f, {0, 0, 10}},       {"LipUp", {0, 1.582f}, 0.018f, {0, 6, 1}},
+    {"Blink", {0.047f, 1.68f}, 0.03f, {0, -18, 0}},
+    {"Squint", {0.047f, 1.634f}, 0.024f, {0, 9, 0}},
+    {"EyeWide", {0.047f, 1.68f}, 0.024f, {0, 5, 0}},
+    {"BrowUp", {0.05f, 1.705f}, 0.035f, {0, 10, -1}},
+    {"BrowDown", {0.05f, 1.705f}, 0.035f, {0, -7, 1}},
+    {"BrowInnerUp", {0.024f, 1.7f}, 0.022f, {0, 10, -1}},
+    {"BrowInnerDown", {0.024f, 1.7f}, 0.022f, {0, -9, 1}},
+    {"BrowOuterUp", {0.074f, 1.7f}, 0.022f, {0, 9, -1}},
+    {"CheekPuff", {0.07f, 1.595f}, 0.045f, {10, 0, 8}},
+    {"CheekRaise", {0.064f, 1.61f}, 0.03f, {0, 7, 2}},
+    {"Sneer", {0.014f, 1.61f}, 0.016f, {1, 5, 0}},
+    {"Smile", {0.03f, 1.582f}, 0.026f, {4, 7, 0}},
+    {"Frown", {0.03f, 1.582f}, 0.026f, {0, -14, 0}},
+    {"MouthStretch", {0.03f, 1.58f}, 0.028f, {10, -3, -2}},
+    {"MouthPucker", {0.03f, 1.58f}, 0.03f, {-12, -3, 4}},
+    {"JawOpen", {0, 1.552f}, 0.034f, {0, -14, 0}},
+    {"JawForward", {0, 1.535f}, 0.06f, {0, 0, 10}},
+    {"LipUp", {0, 1.582f}, 0.018f, {0, 6, 1}},
 };
 
-BlendShape ExpressionShape(const Mesh& plain, const Expression& expression, float side, std::string_view suffix) {
+BlendShape ExpressionShape(const Mesh& plain, const Expression& expression, float side,
+                           std::string_view suffix) {
   const Vec3 mirror{side, 1, 1}, center = OnFace(HeadForm({}), expression.place, 0) * mirror;
   BlendShape shape{Format("Body.{}{}", expression.name, suffix), {}};
   for (uint32_t i = 0; i < plain.positions.size(); ++i) {
@@ -89,7 +99,8 @@ MaterialPtr SkinMaterial() {
   const MaterialPtr material = Material::Lit("Club_Skin_Body");
   material->surface = {embedded::ContentShader("skin.glsl"), embedded::ContentShader("skin_accessory.glsl")};
   material->rim = kFigureRim;
-  const Color colors[] = {kTan, LipColor(kTan), kChestnut, kLashColor, kChestnut, kCoal, kCoal, kClear, kClear, kClear};
+  const Color colors[] = {kTan,  LipColor(kTan), kChestnut, kLashColor, kChestnut,
+                          kCoal, kCoal,          kClear,    kClear,     kClear};
   for (size_t i = 0; i < std::size(colors); ++i) material->SetColor(kSkinColors[i], colors[i]);
   material->SetTexture(kAccessory, nullptr);
   return material;

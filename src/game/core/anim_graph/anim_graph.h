@@ -32,7 +32,7 @@ struct ClipFade {
 
 struct MaskFade {
   Mask targetMask = Mask::Hand;
-  bool transitionBack = false;  // The routine lasts as long as the clip.
+  bool transitionBack = false;     // The routine lasts as long as the clip.
   std::optional<AvatarMask> mask;  // In place of targetMask.
   float transitionInTime = 0.2f;
   bool removeMaskAfterComplete = true;
@@ -54,13 +54,17 @@ class AnimGraph : public Component {
   void SetupAnimationGraph();
   void CreateDefaultMask();
 
-  void CrossFade(ClipPtr clip, ClipFade fade = {}) { StartRoutine(CrossFadeAsync(std::move(clip), std::move(fade))); }
+  void CrossFade(ClipPtr clip, ClipFade fade = {}) {
+    StartRoutine(CrossFadeAsync(std::move(clip), std::move(fade)));
+  }
   Routine CrossFadeAsync(ClipPtr clip, ClipFade fade);
   // Holds the clip until StopLoopingClip is set.
-  void CrossFadeAndLoop(ClipPtr clip, float transitionIn = 0.2f, bool transitionBack = true, float transitionOut = 0.2f);
+  void CrossFadeAndLoop(ClipPtr clip, float transitionIn = 0.2f, bool transitionBack = true,
+                        float transitionOut = 0.2f);
   Routine CrossFadeAndLoopAsync(ClipPtr clip, float transitionIn, bool transitionBack, float transitionOut);
-  Routine CrossfadeBlendAnimationAsync(ClipPtr clip1, ClipPtr clip2, float clip1Weight, float transitionIn = 0.2f,
-                                       bool transitionBack = true, float transitionOut = 0.2f);
+  Routine CrossfadeBlendAnimationAsync(ClipPtr clip1, ClipPtr clip2, float clip1Weight,
+                                       float transitionIn = 0.2f, bool transitionBack = true,
+                                       float transitionOut = 0.2f);
   Routine CrosseFadeOverrideController(ControllerPtr overrideController, float seconds = 0.2f);
   void TransitionBack();       // Drops the newest insertion at once.
   void TransitionBackFully();  // Drops them all.

@@ -44,8 +44,9 @@ Routine AnimGraph::CrossFadeAsync(ClipPtr clip, ClipFade fade) {
   co_await PlayInserted(ClipAt(clip, fade.animationSpeed), clip, fade);
 }
 
-Routine AnimGraph::CrossfadeBlendAnimationAsync(ClipPtr clip1, ClipPtr clip2, float clip1Weight, float transitionIn,
-                                                bool transitionBack, float transitionOut) {
+Routine AnimGraph::CrossfadeBlendAnimationAsync(ClipPtr clip1, ClipPtr clip2, float clip1Weight,
+                                                float transitionIn, bool transitionBack,
+                                                float transitionOut) {
   if (!clip1 || !clip2) co_return Log("no clip found");
   const ClipFade fade{transitionIn, transitionBack, transitionOut};
   co_await PlayInserted(MixerOf(ClipAt(clip1), ClipAt(clip2), 1 - clip1Weight), clip1, fade);
@@ -64,7 +65,8 @@ Routine AnimGraph::PlayInserted(NodePtr content, ClipPtr clip, ClipFade fade) {
 }
 
 Routine AnimGraph::UpdateWeights(MixerPtr mixer, ClipPtr clip, ClipFade fade) {
-  const ClipInfoPtr info = fade.clipInfo ? fade.clipInfo : std::make_shared<AnimGraphClipInfo>(AnimGraphClipInfo{.clip = clip});
+  const ClipInfoPtr info =
+      fade.clipInfo ? fade.clipInfo : std::make_shared<AnimGraphClipInfo>(AnimGraphClipInfo{.clip = clip});
   const float length = (info->clip ? info->clip : clip)->length;
   currentClipStateInfo = {.currentClipInfo = info, .clipLength = length};
   const TimeScaleHold timeScale(info->drivesTimeScale());
@@ -119,7 +121,8 @@ void AnimGraph::CrossFadeAndLoop(ClipPtr clip, float transitionIn, bool transiti
   StartRoutine(CrossFadeAndLoopAsync(std::move(clip), transitionIn, transitionBack, transitionOut));
 }
 
-Routine AnimGraph::CrossFadeAndLoopAsync(ClipPtr clip, float transitionIn, bool transitionBack, float transitionOut) {
+Routine AnimGraph::CrossFadeAndLoopAsync(ClipPtr clip, float transitionIn, bool transitionBack,
+                                         float transitionOut) {
   StopLoopingClip = false;
   if (!clip) co_return Log("no clip found");
   const MixerPtr mixer = Insert(ClipAt(clip));

@@ -19,8 +19,10 @@ Routine AnimGraph::CrossfadeAvatarMaskAnimationAsync(ClipPtr clip, MaskFade fade
   return AddLayer(ClipAt(clip, fade.animationSpeed), clip->length * stretch, fade);
 }
 
-Routine AnimGraph::CrossfadeBlendAnimationAsyncLayer(ClipPtr clip1, ClipPtr clip2, float clip1Weight, MaskFade fade) {
-  if (clip1 && clip2) return AddLayer(MixerOf(ClipAt(clip1), ClipAt(clip2), 1 - clip1Weight), clip1->length, fade);
+Routine AnimGraph::CrossfadeBlendAnimationAsyncLayer(ClipPtr clip1, ClipPtr clip2, float clip1Weight,
+                                                     MaskFade fade) {
+  if (clip1 && clip2)
+    return AddLayer(MixerOf(ClipAt(clip1), ClipAt(clip2), 1 - clip1Weight), clip1->length, fade);
   Log("no clip found");
   return AddLayer(nullptr, 0, fade);
 }

@@ -5,9 +5,11 @@
 namespace Kelvo_ThirdPerson {
 
 std::any ParameterData::GetValue() const {
-  const std::any byKind[] = {intValue, floatValue, stringValue, boolValue, vector2Value, vector3Value, sceneObjectValue,
-      humanBodyBoneValue, componentValue, colorValue, animationCurveValue, audioClipValue, textureValue, materialValue,
-      spriteValue, layerMaskValue, _object, cameraSettings};
+  const std::any byKind[] = {intValue,       floatValue,    stringValue,         boolValue,
+                             vector2Value,   vector3Value,  sceneObjectValue,    humanBodyBoneValue,
+                             componentValue, colorValue,    animationCurveValue, audioClipValue,
+                             textureValue,   materialValue, spriteValue,         layerMaskValue,
+                             _object,        cameraSettings};
   const auto kind = static_cast<size_t>(type);
   return kind < std::size(byKind) ? byKind[kind] : std::any();
 }

@@ -10,10 +10,12 @@ TypeCache::Type& TypeCache::Add(Type type) {
 
 const TypeCache::Type* TypeCache::FindTypeByName(const std::string& className) {
   TypeCache& cache = Shared<TypeCache>();
-  if (const auto known = cache._cachedTypes.find(className); known != cache._cachedTypes.end()) return known->second;
+  if (const auto known = cache._cachedTypes.find(className); known != cache._cachedTypes.end())
+    return known->second;
   for (const auto& type : cache.types_) {
     const std::string simpleName = type->fullName.substr(type->fullName.rfind('.') + 1);
-    if (className == simpleName || className == type->fullName) return cache._cachedTypes[className] = type.get();
+    if (className == simpleName || className == type->fullName)
+      return cache._cachedTypes[className] = type.get();
   }
   LogWarning("Type '{}' not found in any loaded assembly.", className);
   return nullptr;

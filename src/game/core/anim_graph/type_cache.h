@@ -27,7 +27,8 @@ class TypeCache {
         if (arguments.size() != sizeof...(Params)) throw std::bad_any_cast();
         [&]<size_t... I>(std::index_sequence<I...>) {
           (dynamic_cast<T&>(receiver).*method)(g, std::any_cast<std::decay_t<Params>>(arguments[I])...);
-        }(std::index_sequence_for<Params...>{});
+        }
+        (std::index_sequence_for<Params...>{});
       };
       return *this;
     }

@@ -9,7 +9,8 @@ void LookMode::OnFrame() {
   if (touchArea) touchArea->SetEnabled(touching);
   const float sensitivity = touching ? degreesPerScreenHeight / Screen().size().y : mouseSensitivity;
   cameraController->defaultSettings->sensitivity = sensitivity;
-  for (OverrideSettings& entry : cameraController->overrideCameraSettings) entry.settings->sensitivity = sensitivity;
+  for (OverrideSettings& entry : cameraController->overrideCameraSettings)
+    entry.settings->sensitivity = sensitivity;
 }
 
 }  // namespace Kelvo_ThirdPerson

@@ -13,7 +13,8 @@ std::string LowerCase(std::string text) {
 }
 
 FloorStepData::FloorStepData(const SceneObject& footTransform, FootStepEffects& effects,
-                             const SceneObject& groundTransform, const Collider& floorCollider, bool onlyTakeTag)
+                             const SceneObject& groundTransform, const Collider& floorCollider,
+                             bool onlyTakeTag)
     : tag(floorCollider.object().tag), stepEffects(effects) {
   if (onlyTakeTag) return;
   renderer = groundTransform.Get<Renderer>();
@@ -28,9 +29,12 @@ FloorStepData::FloorStepData(const SceneObject& footTransform, FootStepEffects& 
 }
 
 std::string FloorStepData::GetTerrainLayerAtPosition(const SceneObject& footTransform) const {
-  if (!Physics::Raycast(footTransform.position() + kUp * 0.1f, kDown, 0.5f, stepEffects->groundLayer)) return {};
+  if (!Physics::Raycast(footTransform.position() + kUp * 0.1f, kDown, 0.5f, stepEffects->groundLayer))
+    return {};
   const TerrainData& data = terrain->data();
-  const auto nearestCell = [&](float share) { return static_cast<int>(Clamp(share * data.splatSize, 0, data.splatSize - 1)); };
+  const auto nearestCell = [&](float share) {
+    return static_cast<int>(Clamp(share * data.splatSize, 0, data.splatSize - 1));
+  };
   const Vec3 offset = footTransform.position() - terrain->position();
   const int x = nearestCell(offset.x / data.field.size.x), z = nearestCell(offset.z / data.field.size.y);
   int strongest = 0;

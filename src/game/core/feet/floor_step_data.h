@@ -13,8 +13,8 @@ std::string LowerCase(std::string text);
 
 // What a foot has come down on.
 struct FloorStepData {
-  FloorStepData(const SceneObject& footTransform, FootStepEffects& effects, const SceneObject& groundTransform,
-                const Collider& floorCollider, bool onlyTakeTag);
+  FloorStepData(const SceneObject& footTransform, FootStepEffects& effects,
+                const SceneObject& groundTransform, const Collider& floorCollider, bool onlyTakeTag);
 
   // The texture's name of the strongest layer under the foot; empty when the foot is off the ground.
   std::string GetTerrainLayerAtPosition(const SceneObject& footTransform) const;

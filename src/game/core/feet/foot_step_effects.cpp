@@ -28,13 +28,15 @@ void FootStepEffects::OnFootLand(const SceneObject& footTransform, const FloorSt
   const auto& sounds = own && own->ovverideFootStepSounds ? own->footStepSounds : footStepSounds;
   const auto& particles = own && own->overrideFootStepParticles ? own->footStepParticles : footStepParticles;
   if (!sounds.empty() && !IsInOneOf(soundIgnoreStates)) PlaySfx(Random().Pick(sounds), StepVolume());
-  if (!particles.empty() && !IsInOneOf(particleIgnoreStates)) SpawnParticle(*Random().Pick(particles), footTransform);
+  if (!particles.empty() && !IsInOneOf(particleIgnoreStates))
+    SpawnParticle(*Random().Pick(particles), footTransform);
 }
 
 const OverrideStepEffects* FootStepEffects::GetOverrideEffect(const FloorStepData& floorData) const {
   const auto found = std::ranges::find_if(overrideStepEffects, [&](const OverrideStepEffects& entry) {
     if (overrideType == StepEffectsOverrideType::Tag) return entry.tag == floorData.tag;
-    if (overrideType == StepEffectsOverrideType::TextureName) return entry.textureName && entry.TextureName() == floorData.textureName;
+    if (overrideType == StepEffectsOverrideType::TextureName)
+      return entry.textureName && entry.TextureName() == floorData.textureName;
     return entry.materialName && entry.MaterialName() == floorData.materialName;
   });
   return found != overrideStepEffects.end() ? &*found : nullptr;

@@ -14,15 +14,17 @@ BoxCastDebug::Box::Box(Vec3 origin, Vec3 halfExtents, Quat orientation)
 }
 
 void BoxCastDebug::Box::Rotate(Quat orientation) {
-  for (Vec3* corner : {&localFrontTopLeft, &localFrontTopRight, &localFrontBottomLeft, &localFrontBottomRight}) {
+  for (Vec3* corner :
+       {&localFrontTopLeft, &localFrontTopRight, &localFrontBottomLeft, &localFrontBottomRight}) {
     *corner = RotatePointAroundPivot(*corner, kZero, orientation);
   }
 }
 
 // Each back corner lies opposite a front one, however the box is turned.
 std::array<Vec3, 8> BoxCastDebug::Box::corners() const {
-  return {origin + localFrontTopLeft,     origin + localFrontTopRight,   origin + localFrontBottomRight, origin + localFrontBottomLeft,
-          origin - localFrontBottomRight, origin - localFrontBottomLeft, origin - localFrontTopLeft,     origin - localFrontTopRight};
+  return {origin + localFrontTopLeft,    origin + localFrontTopRight,    origin + localFrontBottomRight,
+          origin + localFrontBottomLeft, origin - localFrontBottomRight, origin - localFrontBottomLeft,
+          origin - localFrontTopLeft,    origin - localFrontTopRight};
 }
 
 void BoxCastDebug::DrawBox(Vec3 origin, Vec3 halfExtents, Quat orientation, Color color) {
@@ -39,14 +41,17 @@ void BoxCastDebug::DrawBox(const Box& box, Color color) {
   }
 }
 
-void BoxCastDebug::DrawBoxCastBox(Vec3 origin, Vec3 halfExtents, Quat orientation, Vec3 direction, float distance, Color color) {
+void BoxCastDebug::DrawBoxCastBox(Vec3 origin, Vec3 halfExtents, Quat orientation, Vec3 direction,
+                                  float distance, Color color) {
   const Box start(origin, halfExtents, orientation);
   DrawBox(start, color);
   DrawBoxCastOnHit(origin, halfExtents, orientation, direction, distance, color);
-  for (const Vec3 corner : start.corners()) DrawDebugLine(corner, CastCenterOnCollision(corner, direction, distance), color);
+  for (const Vec3 corner : start.corners())
+    DrawDebugLine(corner, CastCenterOnCollision(corner, direction, distance), color);
 }
 
-void BoxCastDebug::DrawBoxCastOnHit(Vec3 origin, Vec3 halfExtents, Quat orientation, Vec3 direction, float hitInfoDistance, Color color) {
+void BoxCastDebug::DrawBoxCastOnHit(Vec3 origin, Vec3 halfExtents, Quat orientation, Vec3 direction,
+                                    float hitInfoDistance, Color color) {
   DrawBox(CastCenterOnCollision(origin, direction, hitInfoDistance), halfExtents, orientation, color);
 }
 

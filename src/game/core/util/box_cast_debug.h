@@ -20,8 +20,10 @@ struct BoxCastDebug {
 
   static void DrawBox(Vec3 origin, Vec3 halfExtents, Quat orientation, Color color);
   static void DrawBox(const Box& box, Color color);
-  static void DrawBoxCastBox(Vec3 origin, Vec3 halfExtents, Quat orientation, Vec3 direction, float distance, Color color);
-  static void DrawBoxCastOnHit(Vec3 origin, Vec3 halfExtents, Quat orientation, Vec3 direction, float hitInfoDistance, Color color);
+  static void DrawBoxCastBox(Vec3 origin, Vec3 halfExtents, Quat orientation, Vec3 direction, float distance,
+                             Color color);
+  static void DrawBoxCastOnHit(Vec3 origin, Vec3 halfExtents, Quat orientation, Vec3 direction,
+                               float hitInfoDistance, Color color);
   static Vec3 CastCenterOnCollision(Vec3 origin, Vec3 direction, float hitInfoDistance);
   static Vec3 RotatePointAroundPivot(Vec3 point, Vec3 pivot, Quat rotation);
 };

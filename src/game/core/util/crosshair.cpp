@@ -16,7 +16,9 @@ void Crosshair::OnFrame() {
 }
 
 float Crosshair::UnscaledHeight() const {
-  const float height = spriteRenderer ? spriteRenderer->size.y : meshRenderer ? meshRenderer->bounds().size().y : 0;
+  const float height = spriteRenderer ? spriteRenderer->size.y
+                       : meshRenderer ? meshRenderer->bounds().size().y
+                                      : 0;
   return height > 0 ? height : 1;
 }
 

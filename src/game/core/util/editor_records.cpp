@@ -4,7 +4,9 @@
 
 namespace Kelvo_ThirdPerson {
 
-std::vector<KelvoPackageInfo>& KelvoPackageData::packages() { return engine::Shared<std::vector<KelvoPackageInfo>>(); }
+std::vector<KelvoPackageInfo>& KelvoPackageData::packages() {
+  return engine::Shared<std::vector<KelvoPackageInfo>>();
+}
 
 void KelvoPackageData::UnSelectAll(std::vector<KelvoPackageInfo>& list) {
   for (KelvoPackageInfo& entry : list) {

@@ -13,7 +13,8 @@ bool PhysicsUtil::ThreeRayCasts(Vec3 origin, Vec3 dir, float spacing, Vec3 right
   hitInfo.clear();
   for (const Vec3 from : origins) hitInfo.push_back(Physics::Raycast(from, dir, distance, layer));
   if (std::ranges::count(hitInfo, true, &Hit::found) < (allHit ? 3 : 1)) return false;
-  for (int i = 0; debugDraw && i < 3; ++i) DrawDebugLine(origins[i], hitInfo[i].point, hitInfo[i] ? kRed : kWhite);
+  for (int i = 0; debugDraw && i < 3; ++i)
+    DrawDebugLine(origins[i], hitInfo[i].point, hitInfo[i] ? kRed : kWhite);
   return true;
 }
 

@@ -11,7 +11,9 @@ struct Club : TestWorld {
   using Guest = Ref<Orlesk::AiCharacter>;
   using State = Orlesk::AiCharacter::CharacterState;
 
-  explicit Club(uint64_t seed = 1, const std::function<void()>& prepare = [] {}) : TestWorld(60, seed) {
+  explicit Club(
+      uint64_t seed = 1, const std::function<void()>& prepare = [] {})
+      : TestWorld(60, seed) {
     content::RegisterContent();
     prepare();
     content::StartGame({"ClubDoor", false});
@@ -25,7 +27,8 @@ struct Club : TestWorld {
   static Orlesk::CrowdManager& queue() { return *hub().crowdManager; }
 
   static Guest inspected() {
-    const auto found = std::ranges::find_if(queue().aiCharacters, [](Guest guest) { return guest->inSearchState; });
+    const auto found =
+        std::ranges::find_if(queue().aiCharacters, [](Guest guest) { return guest->inSearchState; });
     return found == queue().aiCharacters.end() ? nullptr : *found;
   }
 

@@ -20,7 +20,8 @@ void FirstPersonController::SetUpSprintBar() {
 }
 
 void FirstPersonController::FadeSprintBar(float perSecond) {
-  if (hideBarWhenFull && sprintBarCG) sprintBarCG->alpha = Clamp01(sprintBarCG->alpha + perSecond * Time::delta());
+  if (hideBarWhenFull && sprintBarCG)
+    sprintBarCG->alpha = Clamp01(sprintBarCG->alpha + perSecond * Time::delta());
 }
 
 void FirstPersonController::CountSprint() {
@@ -36,7 +37,8 @@ void FirstPersonController::CountSprint() {
   }
   sprintCooldown = isSprintCooldown ? sprintCooldown - Time::delta() : sprintCooldownReset;
   if (sprintCooldown <= 0) isSprintCooldown = false;
-  if (useSprintBar && !unlimitedSprint) sprintBar->object().SetLocalScale({sprintRemaining / sprintDuration, 1, 1});
+  if (useSprintBar && !unlimitedSprint)
+    sprintBar->object().SetLocalScale({sprintRemaining / sprintDuration, 1, 1});
 }
 
 void FirstPersonController::Walk() {
@@ -44,7 +46,8 @@ void FirstPersonController::Walk() {
   isWalking = input.x != 0 || (input.z != 0 && isGrounded);
   const bool sprints = enableSprint && Input::Key(sprintKey) && sprintRemaining > 0 && !isSprintCooldown;
   const Vec3 wanted = object().TransformDirection(input) * (sprints ? sprintSpeed : walkSpeed);
-  const Vec3 change = Max(Min(Flat(wanted - rb->velocity), Vec3(maxVelocityChange)), Vec3(-maxVelocityChange));
+  const Vec3 change =
+      Max(Min(Flat(wanted - rb->velocity), Vec3(maxVelocityChange)), Vec3(-maxVelocityChange));
   if (!sprints) {
     isSprinting = false;
     if (sprintRemaining == sprintDuration) FadeSprintBar(-3);
@@ -81,7 +84,9 @@ void FirstPersonController::CheckGround() {
 
 void FirstPersonController::HeadBob() {
   if (isWalking) {
-    const float rate = isSprinting ? bobSpeed + sprintSpeed : isCrouched ? bobSpeed * speedReduction : bobSpeed;
+    const float rate = isSprinting  ? bobSpeed + sprintSpeed
+                       : isCrouched ? bobSpeed * speedReduction
+                                    : bobSpeed;
     timer += Time::delta() * rate;
     joint->SetLocalPosition(jointOriginalPos + bobAmount * std::sin(timer));
   } else {

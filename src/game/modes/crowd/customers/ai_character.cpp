@@ -58,7 +58,8 @@ bool AiCharacter::IsMale() const { return outfitSystem && outfitSystem->Gender >
 bool AiCharacter::isDown() const { return currentState == Regdoll || currentState == GettingUp; }
 
 bool AiCharacter::standsFree() const {
-  return currentState == Idle && !isLimp() && !isRiding() && !onExitMovement && !IsCallPending("SetToIdleFromSpin");
+  return currentState == Idle && !isLimp() && !isRiding() && !onExitMovement &&
+         !IsCallPending("SetToIdleFromSpin");
 }
 
 // A limp body finishes its flinch or fall first: nothing else would give it back to the animator.
@@ -226,7 +227,8 @@ void AiCharacter::LockEye(const EyesLock& eye) {
   SceneObject& ball = *eye.eyeTransform;
   ball.LookAt(m_eyesLockTarget->position());
   const Vec3 look = ball.localEulerAngles();
-  const float nearness = 1 - Clamp01(Distance(ball.position(), m_eyesLockTarget->position()) / kEyesCrossWithin);
+  const float nearness =
+      1 - Clamp01(Distance(ball.position(), m_eyesLockTarget->position()) / kEyesCrossWithin);
   ball.SetLocalEulerAngles({m_defaultLookTarget ? 0 : look.x + eye.xOffset * nearness, look.y, 0});
 }
 

@@ -5,10 +5,10 @@
 #include "engine/navigation/nav_mesh_agent.h"
 #include "engine/render/decal_projector.h"
 #include "engine/render/renderer.h"
+#include "engine/scene/layers.h"
 #include "game/modes/crowd/customers/hidden_item.h"
 #include "game/modes/crowd/customers/on_hit.h"
 #include "game/outfits/outfit_system.h"
-#include "engine/scene/layers.h"
 
 namespace Orlesk {
 
@@ -194,7 +194,9 @@ class AiCharacter : public Component, public AnimationEventListener {
   void BlendToStandUp();
   void GettingUpStep();
   void AlignWithHips();
-  const BodyPose& _currentStandUpPose() const { return standUpFromFront ? _standupFrontPose : _standupBackPose; }
+  const BodyPose& _currentStandUpPose() const {
+    return standUpFromFront ? _standupFrontPose : _standupBackPose;
+  }
 
   void MarkFace(const DecalProjector& mark, int count, Marks& marks);
   SceneObject& HidingSpot(InteractableHideType type) const;

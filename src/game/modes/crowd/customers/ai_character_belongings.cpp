@@ -1,6 +1,6 @@
+#include "engine/scene/random.h"
 #include "game/modes/crowd/customers/ai_character.h"
 #include "game/modes/crowd/hub/game_manager.h"
-#include "engine/scene/random.h"
 
 namespace Orlesk {
 namespace {
@@ -30,7 +30,9 @@ void AiCharacter::GeneratePunchDeclas(int count) {
   MarkFace(*GameManager::instance->punchDeacals, count, decalsPunchList);
 }
 
-void AiCharacter::GenerateBlastImpact() { MarkFace(*GameManager::instance->blastDeacals, 6, decalsBlastList); }
+void AiCharacter::GenerateBlastImpact() {
+  MarkFace(*GameManager::instance->blastDeacals, 6, decalsBlastList);
+}
 
 void AiCharacter::MarkFace(const DecalProjector& mark, int count, Marks& marks) {
   for (int i = 0; i < count; ++i) {

@@ -1,8 +1,8 @@
+#include "engine/scene/random.h"
 #include "game/modes/crowd/body/first_person_controller.h"
 #include "game/modes/crowd/customers/crowd_manager.h"
 #include "game/modes/crowd/customers/jet_pack.h"
 #include "game/modes/crowd/hub/game_manager.h"
-#include "engine/scene/random.h"
 
 namespace Orlesk {
 namespace {

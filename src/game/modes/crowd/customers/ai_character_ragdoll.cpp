@@ -24,7 +24,8 @@ const char* NameOf(AiCharacter::CharacterState state) {
 void AiCharacter::PreparePoses() {
   regdollRigidbodys = Hips->GetAllInChildren<RigidBody>();
   UpdateBones();
-  for (BodyPose* pose : {&_standupFrontPose, &_standupBackPose, &_regdollPose, &_puchAnimPose, &_puchRegdollPose}) {
+  for (BodyPose* pose :
+       {&_standupFrontPose, &_standupBackPose, &_regdollPose, &_puchAnimPose, &_puchRegdollPose}) {
     pose->resize(allBones.size());
     RecordPose(*pose);
   }
@@ -41,7 +42,8 @@ void AiCharacter::RecordPose(BodyPose& pose) const {
 
 void AiCharacter::BlendPose(const BodyPose& from, const BodyPose& to, float t) {
   for (size_t i = 0; i < std::min(from.size(), allBones.size()); ++i) {
-    allBones[i]->SetLocalPose({Lerp(from[i].position, to[i].position, t), Slerp(from[i].rotation, to[i].rotation, t)});
+    allBones[i]->SetLocalPose(
+        {Lerp(from[i].position, to[i].position, t), Slerp(from[i].rotation, to[i].rotation, t)});
   }
 }
 
@@ -156,7 +158,8 @@ void AiCharacter::AlignWithHips() {
   const Vec3 facing = Normalized(Flat(Hips->up() * (standUpFromFront ? -1.0f : 1.0f)));
   const Quat heading = IsZero(facing) ? Yaw(object().eulerAngles().y) : LookRotation(facing);
   Vec3 root = hips.position - heading * Flat(_currentStandUpPose().front().position);
-  if (const Hit ground = Physics::Raycast(hips.position, kDown, kInfinity, groundLayerMask)) root.y = ground.point.y;
+  if (const Hit ground = Physics::Raycast(hips.position, kDown, kInfinity, groundLayerMask))
+    root.y = ground.point.y;
   object().SetPose({root, heading});
   Hips->SetPose(hips);
   navMeshAgent->object().SetPose(object().pose());

@@ -37,7 +37,8 @@ float CrowdManager::PlayNoise(bool male, bool& isNPCTalk) {
 }
 
 float CrowdManager::PlayMissileLand(bool male, bool& isNPCTalk) {
-  return SayInTurn(missileLandVoiceOver, missileLandRobotVoiceOver, robot_missileLnd_Turn_Index, male, isNPCTalk);
+  return SayInTurn(missileLandVoiceOver, missileLandRobotVoiceOver, robot_missileLnd_Turn_Index, male,
+                   isNPCTalk);
 }
 
 void CrowdManager::PlayPunchVoice(bool male) {

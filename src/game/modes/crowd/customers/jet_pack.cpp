@@ -1,8 +1,8 @@
 #include "game/modes/crowd/customers/jet_pack.h"
 
+#include "engine/scene/random.h"
 #include "game/modes/crowd/customers/crowd_manager.h"
 #include "game/modes/crowd/hub/game_manager.h"
-#include "engine/scene/random.h"
 
 namespace {
 
@@ -65,7 +65,8 @@ void JetPack::Climb() {
 
 void JetPack::EndFlight() {
   if (m_charTransform) {
-    GameManager::instance->crowdManager->SendAICharcterToSky(m_charTransform->Get<Orlesk::AiCharacter>()->m_id);
+    GameManager::instance->crowdManager->SendAICharcterToSky(
+        m_charTransform->Get<Orlesk::AiCharacter>()->m_id);
   }
   object().Destroy();
 }

@@ -22,8 +22,8 @@ class OnHit : public Component, public ContactListener {
 
   void OnRaycastHit(Vec3 hitDiraction, float force, bool isRegdoll, bool isSlap, bool playHitParticles);
   // With a held weapon, whose knock-down has its own particles and sound.
-  void OnRaycastHit(Vec3 hitDiraction, float force, int effectIndex, int soundIndex, bool isRegdoll, bool isSlap,
-                    bool playHitParticles);
+  void OnRaycastHit(Vec3 hitDiraction, float force, int effectIndex, int soundIndex, bool isRegdoll,
+                    bool isSlap, bool playHitParticles);
   void OnToolRaycast();
 
   Pellam::ModularCharacters::OutfitType OutfitType{};  // The slot that it stands for.

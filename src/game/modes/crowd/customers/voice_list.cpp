@@ -13,7 +13,8 @@ VoiceOverInfo VoiceList::Next() {
 }
 
 void VoiceList::ShuffleArray() {
-  for (int i = static_cast<int>(lines.size()) - 1; i > 0; --i) std::swap(lines[i], lines[Random().Range(0, i + 1)]);
+  for (int i = static_cast<int>(lines.size()) - 1; i > 0; --i)
+    std::swap(lines[i], lines[Random().Range(0, i + 1)]);
 }
 
 }  // namespace Orlesk

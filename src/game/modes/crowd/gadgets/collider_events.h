@@ -2,8 +2,8 @@
 
 #include "engine/physics/collider.h"
 #include "engine/physics/contact_listener.h"
-#include "game/component.h"
 #include "engine/scene/event.h"
+#include "game/component.h"
 
 // Passes its object's contacts on to a component elsewhere.
 class ColliderEvents : public Component, public ContactListener {

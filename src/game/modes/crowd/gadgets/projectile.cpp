@@ -1,9 +1,9 @@
 #include "game/modes/crowd/gadgets/projectile.h"
 
+#include "engine/scene/random.h"
 #include "game/modes/crowd/customers/ai_character.h"
 #include "game/modes/crowd/hub/game_manager.h"
 #include "game/modes/crowd/items/interactable_item.h"
-#include "engine/scene/random.h"
 
 void Projectile::OnCollisionEnter(const Collision& collision) {
   const Ref<Orlesk::OnHit> part = Orlesk::OnHit::Of(collision.collider);

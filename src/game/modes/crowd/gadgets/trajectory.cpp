@@ -27,7 +27,8 @@ std::vector<Vec3> Trajectory::CalculateArcPoints() {
   const float distance = velocity * std::cos(rads) / g * (rise + std::sqrt(rise * rise + 2 * g * height));
   std::vector<Vec3> points;
   if (!(distance > 0) || resolution < 1) return points;
-  for (int i = 0; i <= resolution; ++i) points.push_back(CalculatePoint(static_cast<float>(i) / resolution, distance));
+  for (int i = 0; i <= resolution; ++i)
+    points.push_back(CalculatePoint(static_cast<float>(i) / resolution, distance));
   return points;
 }
 

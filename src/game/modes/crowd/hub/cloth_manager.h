@@ -1,8 +1,8 @@
 #pragma once
 
+#include "game/outfits/face_piece_provider.h"
 #include "game/outfits/outfit.h"
 #include "game/outfits/outfit_system.h"
-#include "game/outfits/face_piece_provider.h"
 
 // Switches an object's outline, when there is an object and it has one.
 void SetOutlined(Ref<SceneObject> object, bool outlined);

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/component.h"
 #include "engine/scene/random.h"
+#include "game/component.h"
 
 namespace Orlesk {
 

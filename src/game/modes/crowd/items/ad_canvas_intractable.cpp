@@ -10,7 +10,8 @@ void ADCanvasIntractable::OnStart() {
 }
 
 void ADCanvasIntractable::OnFrame() {
-  if (const Ref<Camera> camera = Camera::Main()) object().SetRotation(LookRotation(position() - camera->position()));
+  if (const Ref<Camera> camera = Camera::Main())
+    object().SetRotation(LookRotation(position() - camera->position()));
   if (!adTimeIsRunning) return;
   adWaitTimeInSeconds += Time::delta();
   ShowTimeLeft();

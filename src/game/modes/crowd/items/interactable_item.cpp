@@ -2,11 +2,11 @@
 
 #include "engine/physics/queries.h"
 
+#include "engine/scene/random.h"
 #include "game/app/ads/ads_manager.h"
 #include "game/modes/crowd/customers/ai_character.h"
 #include "game/modes/crowd/hub/cloth_manager.h"
 #include "game/modes/crowd/hub/game_manager.h"
-#include "engine/scene/random.h"
 
 using Orlesk::OnHit;
 
@@ -65,7 +65,8 @@ void InteractableItem::OnSetFocus() {
   if (!isRewardedAdUnlock || !adCanvasIntract || IsRewardAdTimeRunnig()) return;
   adCanvasIntract->adFocusWaitTime += Time::delta();
   RewardFillAmount(adCanvasIntract->adFocusWaitTime / kFocusToUnlock);
-  if (adCanvasIntract->adFocusWaitTime <= kFocusToUnlock || std::exchange(adCanvasIntract->adCalled, true)) return;
+  if (adCanvasIntract->adFocusWaitTime <= kFocusToUnlock || std::exchange(adCanvasIntract->adCalled, true))
+    return;
   if (!Ads_Manager::instance()) return OnRewardCallBack();
   Ads_Manager::instance()->ShowRewardedVideo(Bind(*this, &InteractableItem::OnRewardCallBack));
 }
@@ -150,7 +151,8 @@ Routine InteractableItem::Return() {
 void InteractableItem::LayOnDashboard() {
   const Orlesk::Dashboard& dashboard = *GameManager::instance->dashboard;
   object().SetParent(nullptr);  // It may have touched the ground in a fallen customer's hand.
-  object().SetPosition(dashboard.dashboardCustomerItemPosition->position() + dashboard.DashBoardCustomerPosOffSet());
+  object().SetPosition(dashboard.dashboardCustomerItemPosition->position() +
+                       dashboard.DashBoardCustomerPosOffSet());
   _rigidbody->useGravity = true;
 }
 
@@ -166,7 +168,8 @@ void InteractableItem::OnTriggerEnter(Collider& other) {
 void InteractableItem::Strike(OnHit& part) {
   const Vec3 direction = Normalized(part.position() - GameManager::instance->playerTransform->position());
   const bool plain = !_destroyParticels;
-  part.OnRaycastHit(direction, objectHitForce, m_itemBeingUsed ? useHitRegdoll : throwHitRegdoll, plain, plain);
+  part.OnRaycastHit(direction, objectHitForce, m_itemBeingUsed ? useHitRegdoll : throwHitRegdoll, plain,
+                    plain);
   _rigidbody->velocity = {0, -2, 0};
   if (isFragile) DoParts();
   isCollided = true;

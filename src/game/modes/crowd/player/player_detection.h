@@ -70,8 +70,8 @@ class PlayerDetection : public Component {
   int currentWeaponNumber = 0;
   bool isPunching = false;
   float m_punchWaitTime = 0;
-  bool m_isOutFit = false;   // Aiming at a body part.
-  Ref<OnHit> currentOnHit;   // The last one aimed at.
+  bool m_isOutFit = false;                  // Aiming at a body part.
+  Ref<OnHit> currentOnHit;                  // The last one aimed at.
   Ref<InteractableItem> currentOutline;     // The last item focused.
   Ref<SceneObject> currentOutFitTransform;  // The worn piece that is lit.
   bool isBothHandWeapon = false;
