@@ -38,7 +38,8 @@ class Band {
  private:
   float Pitch(int degree, int octave) const {
     constexpr int kMajor[] = {0, 2, 4, 5, 7, 9, 11}, kMinor[] = {0, 2, 3, 5, 7, 8, 10};
-    return NoteHertz(tune_.key + (tune_.minor ? kMinor : kMajor)[degree % 7] + 12 * (octave + degree / 7));
+    const auto& scale = tune_.minor ? kMinor : kMajor;
+    return NoteHertz(tune_.key + scale[degree % 7] + 12 * (octave + degree / 7));
   }
 
   // Calls `note(at, seconds, degree)` for each note of the pattern.
