@@ -11,6 +11,11 @@ bool StartVideo(SdlContext::Kind kind) {
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     return SDL_Init(SDL_INIT_VIDEO) == 0;
   }
+  // Looking for a Wayland display where none can be prints a complaint of its own.
+  const auto isSet = [](const char* name) { return SDL_getenv(name) != nullptr; };
+  if (!isSet("DISPLAY") && !isSet("WAYLAND_DISPLAY") && !isSet("XDG_RUNTIME_DIR") &&
+      !isSet("SDL_VIDEODRIVER"))
+    return false;
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   if (SDL_Init(SDL_INIT_VIDEO) != 0) return false;
