@@ -118,6 +118,21 @@ TEST(InternetChecker, ALaunchWithoutNetworkStopsTimeAtOnce) {
   world.StartServices();
   EXPECT_EQ(Time::now(), 0);
   EXPECT_TRUE(FindObject("Offline"));
+
+  world.Suspend();  // The window loses focus and gets it back, still offline.
+  world.Resume();
+  world.Run(5);
+  EXPECT_EQ(Time::now(), 0) << "the panel is still up";
+  EXPECT_TRUE(FindObject("Offline"));
+
+  Device().network = Network::Online;  // Back online, time waits for the try-again button.
+  world.Run(5);
+  EXPECT_EQ(Time::now(), 0);
+  world.Suspend();
+  world.Resume();
+  world.Run(5);
+  EXPECT_GT(Time::now(), 0) << "a resume while online lets the checks run again";
+  EXPECT_FALSE(FindObject("Offline"));
 }
 
 TEST(CountryLookup, TakesTheFirstGoodAnswer) {

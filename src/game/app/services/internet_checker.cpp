@@ -11,6 +11,8 @@ void InternetChecker::OnCreate() {
 
 bool InternetChecker::IsInternetAvailable() const { return Device().reachable(); }
 
+bool InternetChecker::StopsTime() const { return noInternetPanel && !isConnected && !IsInternetAvailable(); }
+
 Routine InternetChecker::CheckInternetRoutine() {
   for (;;) {
     if (IsInternetAvailable() != isConnected) {

@@ -11,6 +11,8 @@ class InternetChecker : public Component {
   bool IsInternetAvailable() const;
   void HandleConnectionChange(bool connected);
   void OnTryAgainClicked();
+  // While the panel is up and the device still offline: what restarts game time must leave it stopped.
+  bool StopsTime() const;
 
   Ref<SceneObject> noInternetPanel;
   Ref<Button> tryAgainButton;
