@@ -61,6 +61,36 @@ TEST(Body, OnFootItWalksSprintsJumpsAndStandsUpOnce) {
   EXPECT_NEAR(speed(), 7, 0.1f);
 }
 
+// Reads the body's height where each physics step ends.
+struct StepWatch : Component {
+  Routine Watch(Ref<SceneObject> body) {
+    for (;;) {
+      co_await NextPhysicsStep();
+      lowest = std::min(lowest, body->position().y);
+      highest = std::max(highest, body->position().y);
+    }
+  }
+  float lowest = 1e9f, highest = -1e9f;
+};
+
+TEST(Body, FliesNoHigherOrLowerThanItsBandAtAnyRate) {
+  for (const float fps : {20.0f, 37.0f, 60.0f, 144.0f}) {
+    Club club;
+    club.fps = fps;
+    FirstPersonController& body = club.hub().playerBody();
+    StepWatch& watch = SceneObject::Create("Watch").Add<StepWatch>();
+    watch.StartRoutine(watch.Watch(body.object()));
+    Hold(club, Space, true, 2);
+    EXPECT_NEAR(watch.highest, body.maxFlyHeight, 0.01f) << fps << " fps";
+    EXPECT_LE(watch.highest, body.maxFlyHeight + 1e-4f) << fps << " fps";
+    Hold(club, Space, false);
+    Hold(club, LeftControl, true, 2);
+    EXPECT_NEAR(watch.lowest, body.minFlyHeight, 0.01f) << fps << " fps";
+    EXPECT_GE(watch.lowest, body.minFlyHeight - 1e-4f) << fps << " fps";
+    Hold(club, LeftControl, false);
+  }
+}
+
 TEST(Body, TiltsItsWingsNoFurtherThanTheirLimitAndLooksWhereItIsTold) {
   Club club;
   FirstPersonController& body = club.hub().playerBody();

@@ -116,7 +116,10 @@ void FirstPersonController::Fly() {
   const float height = Clamp(position().y, minFlyHeight, maxFlyHeight);
   if (height != position().y) object().SetPosition(WithY(position(), height));
   if (flyVelocity.y < 0 ? height <= minFlyHeight : height >= maxFlyHeight) flyVelocity.y = 0;
-  rb->velocity = flyVelocity;  // After the limits, or this step would carry the body past them.
+  // This step's climb or sink ends at a limit rather than beyond it, however long the step.
+  const float step = Time::delta();
+  const float rise = Clamp(flyVelocity.y, (minFlyHeight - height) / step, (maxFlyHeight - height) / step);
+  rb->velocity = WithY(flyVelocity, rise);
   rb->linearDamping = flyDrag;
 }
 
