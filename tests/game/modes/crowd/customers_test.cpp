@@ -116,6 +116,63 @@ TEST(Customer, KnockedOffAMissileStaysOnTheGround) {
   EXPECT_FALSE(guest->m_missile);
 }
 
+TEST(Customer, LiesAsLongAfterAMissileRideWhateverBefellItBefore) {
+  std::vector<float> lying;
+  for (const bool floored : {false, true}) {
+    Club club;
+    const Club::Guest guest = club.Next();
+    if (floored) {
+      Club::Hit(guest, Bone::Spine, kZero, true);
+      ASSERT_TRUE(club.RunUntil([&] { return guest->currentState == State::GettingUp; }, 10));
+      ASSERT_TRUE(club.RunUntil([&] { return guest->currentState == State::Walking; }, 10));
+    }
+    guest->MissileSit(0);
+    ASSERT_TRUE(club.RunUntil([&] { return guest->currentState == State::Regdoll; }, 12));
+    const float dropped = Time::now();
+    ASSERT_TRUE(club.RunUntil([&] { return guest->currentState == State::GettingUp; }, 10));
+    lying.push_back(Time::now() - dropped);
+    EXPECT_NEAR(lying.back(), guest->getUpAfterTime + guest->getUpResetBoneTime, 0.1f) << floored;
+  }
+  EXPECT_NEAR(lying[1], lying[0], 0.05f) << "a guest floored before gets up as soon";
+}
+
+// A stamp ends a flinch: the guest leaves as the stamp says, as soon as one who was never slapped.
+TEST(Customer, AStampIsTheLastWordOverAFlinch) {
+  const struct {
+    float slapBefore;  // Seconds before the stamp; 0 for none.
+    bool accepted;
+  } cases[] = {{0, true}, {0.05f, true}, {0.4f, true}, {0, false}, {0.05f, false}, {0.4f, false}};
+  std::map<bool, float> unslapped;
+  for (const auto& [slapBefore, accepted] : cases) {
+    Club club;
+    const Club::Guest guest = club.Next();
+    if (slapBefore > 0) {
+      Club::Hit(guest, Bone::Spine, kZero, false);
+      club.Run(slapBefore);
+    }
+    const CrowdManager& queue = club.queue();
+    const Vec3 way = (accepted ? queue.clubPointTransform : queue.exitPointTransform)->position();
+    accepted ? guest->SendAiCharacterToClub() : guest->SendAiCharacterToExit();
+    const AudioClipPtr line = queue.audioSource->clip;
+    const float stamped = Time::now();
+    bool flinched = false;
+    ASSERT_TRUE(club.RunUntil(
+        [&] {
+          flinched |= guest->currentState == State::Punch;
+          return guest->currentState == State::Walking && Near(guest->targetPosition, way, 0.01f);
+        },
+        15))
+        << slapBefore << (accepted ? " accepted" : " rejected");
+    const float leftAfter = Time::now() - stamped;
+    if (slapBefore == 0) unslapped[accepted] = leftAfter;
+    EXPECT_FALSE(flinched) << slapBefore;
+    EXPECT_TRUE(guest->animator->enabled()) << slapBefore;
+    EXPECT_NEAR(leftAfter, unslapped[accepted], 0.05f)
+        << slapBefore << (accepted ? " accepted" : " rejected");
+    EXPECT_EQ(queue.audioSource->clip, line) << "its line is not cut off";
+  }
+}
+
 TEST(Queue, NeverCallsBackAGuestWhoWasLetIn) {
   Club club;
   const Club::Guest guest = club.Next();

@@ -129,6 +129,7 @@ void AiCharacter::SendAiCharacterToExit() {
 }
 
 void AiCharacter::Leave(const char* mood, float lineSeconds, Completion then) {
+  if (!isDown() && !isRiding()) EndFlinch();  // The stamp has the last word; a fall has its own end.
   EnterIdle();
   inSearchState = false;
   animator->SetBool(mood, true);

@@ -188,6 +188,7 @@ class AiCharacter : public Component, public AnimationEventListener {
   void SetLimp(bool limp);
   void LieDown();
   Routine Flinch();
+  void EndFlinch();
   void PunchStep();
   void CombatStep();
   void RegdollStep();
@@ -205,7 +206,7 @@ class AiCharacter : public Component, public AnimationEventListener {
   void FallOffMissile();
 
   BodyPose _standupFrontPose, _standupBackPose, _regdollPose, _puchAnimPose, _puchRegdollPose;
-  RoutineHandle ride_;
+  RoutineHandle ride_, flinch_;
   float _elapsedBoneResetTime = 0;
   float _punchElapsedTime = 0;
 };

@@ -53,10 +53,9 @@ Routine AiCharacter::LaunchMissile(Ref<SceneObject> rocket) {
   object().SetParent(nullptr);
   m_missile->Destroy();
   SetLimp(true);  // A flinch on the way may have ended on its feet.
-  boneAllignmnet = false;
   navMeshAgent->isStopped = true;
   missileState = true;
-  currentState = CharacterState::Regdoll;
+  LieDown();  // With the lying time from zero, as after any knock-down.
 }
 
 void AiCharacter::BlowUpMissile(SceneObject& rocket) {

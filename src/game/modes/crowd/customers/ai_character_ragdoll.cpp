@@ -63,7 +63,7 @@ void AiCharacter::OnHitReaction(OnHit& onHitBone, Vec3 hitDiraction) {
   Log("{}", NameOf(currentState));
   RecordPose(_puchAnimPose);
   SetLimp(true);
-  StartRoutine(Flinch());
+  flinch_ = StartRoutine(Flinch());
   Log("Hit Reaction Is Movnig {}", TrueOrFalse(isMoving));
   navMeshAgent->isStopped = true;
 }
@@ -79,6 +79,14 @@ Routine AiCharacter::Flinch() {
   currentState = Punch;
   RecordPose(_puchRegdollPose);
   animator->SetTrigger("HitTrigger");
+}
+
+// Gives the body back to the animator at once, so that nothing of the flinch follows.
+void AiCharacter::EndFlinch() {
+  if (!flinch_.running() && currentState != Punch) return;
+  flinch_.Stop();
+  if (currentState == Punch) currentState = Idle;
+  SetLimp(false);
 }
 
 void AiCharacter::PunchStep() {
