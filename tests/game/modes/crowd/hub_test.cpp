@@ -103,15 +103,20 @@ TEST(Hud, AWarningGoesByItself) {
   EXPECT_FALSE(club.hud().messagePanel->activeSelf());
 }
 
-TEST(Hud, ItsWayToTheMainMenuShowsBothBarsFirst) {
-  Club club;
-  Scenes::Register(5, "MainMenu", [] {});
-  UIManager& hud = club.hud();
-  hud.StartRoutine(hud.LoadMainMenu());
-  ASSERT_TRUE(club.RunUntil([&] { return hud.loadingBarText->text == "80%"; }, 1.1f));
-  EXPECT_FLOAT_EQ(hud.loadingCircleBar->fill, 0.8f);
-  club.Run(0.1f);
-  EXPECT_EQ(Scenes::currentName(), "MainMenu");
+TEST(Hud, EveryWayBackEndsInTheShippedMenu) {
+  for (const bool home : {false, true}) {
+    Club club;
+    UIManager& hud = club.hud();
+    if (home) {
+      hud.OnClick_HomeButton();
+    } else {
+      hud.StartRoutine(hud.LoadMainMenu());
+      ASSERT_TRUE(club.RunUntil([&] { return hud.loadingBarText->text == "80%"; }, 1.1f));
+      EXPECT_FLOAT_EQ(hud.loadingCircleBar->fill, 0.8f);
+    }
+    club.Run(0.1f);
+    EXPECT_EQ(Scenes::currentName(), "Menu") << (home ? "home" : "loading");
+  }
 }
 
 }  // namespace

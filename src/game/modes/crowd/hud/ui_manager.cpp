@@ -176,7 +176,7 @@ Routine UIManager::LoadMainMenu() {
   ShowLoading(80);
   loadingCircleBar->fill = loadingBar->fill;
   co_await WaitSeconds(0.05f);
-  Scenes::Load("MainMenu");
+  Scenes::Load(kMenuScene);
 }
 
 void UIManager::OnClick_Add1000Cash() {
