@@ -18,6 +18,23 @@ TEST(Locomotion, SprintsByItselfOnlyAfterTwoSecondsStraightOn) {
   EXPECT_NEAR(world.speed(), 6.5f, 0.01f);
 }
 
+TEST(Locomotion, WalkingWalksAfterAnAutomaticSprint) {
+  Playground world;
+  world.camera->advancedCameraRotation = false;
+  InputFeed::Key(W, true);
+  world.Run(2.5f);
+  ASSERT_NEAR(world.speed(), 6.5f, 0.01f);
+  world.Hold({Tab}, 0.1f);
+  InputFeed::Key(W, false);
+  world.Run(1);
+  InputFeed::Key(W, true);
+  world.Run(1);
+  EXPECT_NEAR(world.speed(), 2, 0.01f) << "walk chosen";
+  world.Hold({Tab}, 0.1f);
+  world.Run(1.4f);
+  EXPECT_NEAR(world.speed(), 4.5f, 0.01f) << "the sprint's two seconds start again with the run";
+}
+
 TEST(Locomotion, StrafesFacingTheCamera) {
   Playground world;
   world.camera->advancedCameraRotation = false;

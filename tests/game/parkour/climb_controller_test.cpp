@@ -6,7 +6,7 @@ constexpr float kFace = 0.6f, kHeight = 2.6f;
 
 // Hanging from the middle one of five points.
 struct Hanger : Course {
-  explicit Hanger(bool braced = true) {
+  explicit Hanger(bool braced = true, float fps = 60) : Course(fps) {
     AddFloor();
     AddSolid({-6, braced ? 0 : kHeight - 0.3f, kFace}, {6, kHeight, kFace + 3});
     ledge = AddLedge(root, {-1.5f, kHeight, kFace}, {1.5f, kHeight, kFace});
@@ -23,6 +23,25 @@ float GripError(const Course& course, Bone hand, float spacing = 0) {
   const float side = hand == Bone::RightHand ? 1 : -1;
   return Distance(course.animator->bone(hand)->position(),
                   course.hold() + Vec3{side * (0.22f + spacing), -0.08f, -0.05f});
+}
+
+// The angle between where the head faces and the way to the hold, in degrees.
+float HeadAwayFromHold(const Hanger& hanger) {
+  const Ref<SceneObject> head = hanger.animator->bone(Bone::Head);
+  return Angle(head->forward(), hanger.hold() - head->position());
+}
+
+TEST(Climbing, TheHeadTurnsToTheHoldAlikeAtEveryRate) {
+  std::vector<float> angles;
+  for (const float fps : {20.0f, 60.0f, 144.0f}) {
+    Hanger hanger(true, fps);
+    ASSERT_TRUE(hanger.parkour->IsHanging) << fps << " fps";
+    hanger.world.Run(2);
+    angles.push_back(HeadAwayFromHold(hanger));
+  }
+  // Left alone the head faces about 34 degrees away; it turns 0.8 of the way.
+  EXPECT_LT(angles.front(), 10);
+  for (const float angle : angles) EXPECT_NEAR(angle, angles.front(), 1.5f);
 }
 
 TEST(Climbing, OwnsOnlyThePointItHoldsAndLeavesOthersTheirs) {

@@ -71,6 +71,20 @@ void MissTheJump(Escapee& escapee) {
   AwaitFailPanel(escapee);
 }
 
+// Off the painted edge at its middle and near either end, cutting the corner outwards; each miss restarts.
+void MissAlongThePaint(Escapee& escapee) {
+  const Cue leap = escapee.RunUpTo(Cue::Move::Leap);
+  const Vec3 aside = Cross(kUp, leap.direction);
+  for (const float offset : {-1.9f, 0.0f, 1.9f}) {
+    escapee.GoTo(leap.at - leap.direction + aside * offset, 0.15f);
+    escapee.RunAlong(leap.direction + aside * (offset * 0.2f),
+                     Format("it runs off the paint {} m aside", offset), [&] { return escapee.failed(); });
+    AwaitFailPanel(escapee);
+    escapee.play.Click("Restart");
+    ExpectRespawned(escapee);
+  }
+}
+
 // The first press may only fetch the video.
 void WatchVideo(Playtest& play, std::string_view button, KeyCode hotkey) {
   play.Expect(play.FindControl(button).has_value(), "\"{}\" is on offer", button);
@@ -161,6 +175,7 @@ void PlayEscapeFail(Playtest& play) {
   MissTheJump(escapee);
   play.Click("Restart");
   ExpectRespawned(escapee);
+  MissAlongThePaint(escapee);
   SkipSection(escapee);
   escapee.RunSection();
   StandInABallsWay(escapee);

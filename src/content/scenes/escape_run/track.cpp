@@ -169,12 +169,16 @@ Track& Track::Up(Obstacle kind) {
   return *this;
 }
 
-// Seen from behind the runner, one floor would otherwise run on into the next.
+// Seen from behind the runner, one floor would otherwise run on into the next. The edge is unguarded
+// across the whole width of its paint: the guard keeps a runner 0.5 m in from a floor's side, so a
+// narrower stretch would end just where a runner sliding along that side comes to the edge.
 void Track::MarkEdge() {
   constexpr int kStripes = 8;
-  course_.takeOffs.push_back({pose_.position, Abs(pose_.rotation * Vec3{lastWidth_ / 2 - 0.5f, 1, 1.2f})});
+  constexpr float kReach = 1.2f;  // Before and beyond the edge, in metres: more than a frame's run.
+  const float paint = lastWidth_ - 0.1f;
+  course_.takeOffs.push_back({pose_.position, Abs(pose_.rotation * Vec3{paint / 2, 1, kReach})});
   MeshBuilder mesh;
-  AddPaint(Piece("Edge"), mesh.Tiles({0, 3 * kPaint, -0.36f}, {lastWidth_ - 0.1f, lastWidth_ / kStripes},
+  AddPaint(Piece("Edge"), mesh.Tiles({0, 3 * kPaint, -0.36f}, {paint, lastWidth_ / kStripes},
                                      lastWidth_ / kStripes, palette::kInk, kWhite));
 }
 

@@ -122,6 +122,7 @@ class LocomotionController : public SystemBase,
   void HandleLanding();
   bool Walk();
   float ChooseSpeed();
+  void ToggleRunning();
   float SpeedFactor() const;
   void DetectTurning();
   bool TryDropDown();

@@ -63,12 +63,19 @@ bool LocomotionController::Walk() {
 }
 
 float LocomotionController::ChooseSpeed() {
-  if (inputManager->ToggleRun) setDefaultStateToRunning = !setDefaultStateToRunning;
-  const bool hurrying = inputManager->SprintKey || sprintModeTimer > kAutoSprintSeconds;
+  if (inputManager->ToggleRun) ToggleRunning();
+  const bool autoSprint = setDefaultStateToRunning && sprintModeTimer > kAutoSprintSeconds;
+  const bool hurrying = inputManager->SprintKey || autoSprint;
   if (!hurrying) return setDefaultStateToRunning ? runSpeed : walkSpeed;
   const float straightness = Dot(Normalized(Flat(currentSpeed)), forward());
   return enableSprint && straightness > sprintDirectionThreshold ? Lerp(runSpeed, sprintSpeed, straightness)
                                                                  : runSpeed;
+}
+
+// A walk chosen ends the automatic sprint: it needs two more seconds of running straight on.
+void LocomotionController::ToggleRunning() {
+  setDefaultStateToRunning = !setDefaultStateToRunning;
+  if (!setDefaultStateToRunning) sprintModeTimer = 0;
 }
 
 float LocomotionController::SpeedFactor() const {

@@ -98,7 +98,7 @@ class ClimbMoves : public IkHandler {
   Ref<ClimbPoint> previousPoint;
   bool ikEnabled = false;  // An assisted move is leading the limbs.
   Vec3 lookAtPosition;
-  float lookAtWeight = 0;
+  float lookAtWeight = 0;  // 0..1, before the share of the turn that a hold or a let-go gives it.
   IKweights rightHand, leftHand, rightFoot, leftFoot;
   AnimatorHelper animatorHelper;
   Ref<Animator> animator;

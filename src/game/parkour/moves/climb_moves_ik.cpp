@@ -93,17 +93,18 @@ void ClimbMoves::OnAnimatorIk(Animator& posed) {
   }
 }
 
-// The scaled weight is what is kept, so it settles at about eight frame times: a glance, not a stare.
+// The kept weight rises by 2 a second while a point is held and falls by 1 without; the head turns that
+// share of 0.8, or of 0.5 as it looks away, so a hang looks the same at any frame rate.
 void ClimbMoves::LookAtHold() {
-  if (currentPoint_) {
+  constexpr float kHeldShare = 0.8f, kLetGoShare = 0.5f;
+  const bool held = static_cast<bool>(currentPoint_);
+  if (held) {
     const Vec3 hold = currentPoint_->position();
     lookAtPosition = IsZero(lookAtPosition) ? hold : MoveTowards(lookAtPosition, hold, 2 * Time::delta());
     animator->SetLookAtPosition(lookAtPosition);
-    lookAtWeight = Clamp01(lookAtWeight + 2 * Time::delta()) * 0.8f;
-  } else {
-    lookAtWeight = Clamp01(lookAtWeight - Time::delta()) * 0.5f;
   }
-  animator->SetLookAtWeight(lookAtWeight);
+  lookAtWeight = Clamp01(lookAtWeight + (held ? 2 : -1) * Time::delta());
+  animator->SetLookAtWeight(lookAtWeight * (held ? kHeldShare : kLetGoShare));
 }
 
 void ClimbMoves::LeadLimbs() {
