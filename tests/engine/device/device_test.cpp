@@ -2,7 +2,9 @@
 
 #include <httplib.h>
 
+#include <atomic>
 #include <future>
+#include <memory>
 
 #include "engine/device/http.h"
 #include "support/test_world.h"
@@ -22,11 +24,25 @@ TEST(HttpRequest, ReportsAnswersAndFailuresWithoutBlocking) {
   server.Get("/echo",
              [](auto& request, auto& response) { response.body = request.get_header_value("X-Word"); });
   server.Get("/huge", [](auto&, auto& response) { response.body.assign(3 << 20, 'x'); });
-  server.Get("/stall", [released = release.get_future().share()](auto&, auto&) { released.wait(); });
+  std::atomic<int> stalled = 0;
+  server.Get("/stall", [&stalled, released = release.get_future().share()](auto&, auto&) {
+    ++stalled;
+    released.wait();
+  });
   const std::string host = Format("http://127.0.0.1:{}", server.bind_to_any_port("127.0.0.1"));
   std::thread serving([&] { server.listen_after_bind(); });
 
-  EXPECT_FALSE(HttpRequest(host + "/stall", 600).done());  // Dropped while the server still holds it.
+  {  // Dropped while the server still holds it: the drop must not wait for an answer.
+    auto held = std::make_unique<HttpRequest>(host + "/stall", 600);
+    while (stalled == 0) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    EXPECT_FALSE(held->done());
+    auto dropping = std::async(std::launch::async, [&] { held.reset(); });
+    const bool prompt = dropping.wait_for(std::chrono::seconds(1)) == std::future_status::ready;
+    if (!prompt) release.set_value();  // so that a drop which waits for the answer can end
+    dropping.wait();
+    EXPECT_TRUE(prompt) << "dropping a request waited for its answer";
+    if (!prompt) release = {};
+  }
   EXPECT_EQ(Await({host + "/echo", 30, {"X-Word: velvet"}}).text, "velvet");
   EXPECT_EQ(Await({host + "/missing", 30}).error, "HTTP status 404");
   EXPECT_FALSE(Await({host + "/stall", 0.1f}).ok);

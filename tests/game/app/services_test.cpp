@@ -1,4 +1,5 @@
 #include <httplib.h>
+#include <algorithm>
 
 #include <thread>
 
@@ -234,14 +235,16 @@ TEST(QualityAdjuster, KeepsOneBoxOfFiguresAndForgetsItsStepsOnAChangeOfQuality) 
 
 TEST(CameraClipping, LayersBeyondItsListReachTheFarPlane) {
   AppWorld world;
-  const Camera& camera = SceneObject::Create("Camera").Add<Camera>();
+  Camera& camera = SceneObject::Create("Camera").Add<Camera>();
+  std::ranges::fill(camera.layerCullDistances, 25.0f);  // as a scene may have set them
   ManualCameraClipping& clipping = camera.object().Add<ManualCameraClipping>();
   clipping.layerClipDistances.resize(2);
   clipping.defaultClipDistance = 40;
   clipping.ResetDefaults();
   world.Frames();
   EXPECT_EQ(camera.layerCullDistances[1], 40);
-  EXPECT_EQ(camera.layerCullDistances[2], 0);
+  for (size_t layer = 2; layer < camera.layerCullDistances.size(); ++layer)
+    EXPECT_EQ(camera.layerCullDistances[layer], 0) << "layer " << layer;
 }
 
 }  // namespace

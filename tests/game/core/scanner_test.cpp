@@ -24,7 +24,8 @@ TEST(Scanner, TellsObstaclesApartByDepthAndHeadroom) {
     EXPECT_EQ(found.ledgeHitFound, c.farEdge);
     EXPECT_EQ(found.hasSpaceToVault, c.goesOn);
     EXPECT_EQ(found.hasSpace, c.room);
-    EXPECT_NEAR(found.heightHit.point.y, c.top ? c.height : found.heightHit.point.y, 0.01f);
+    EXPECT_EQ(found.heightHit.found, c.top);
+    EXPECT_NEAR(found.heightHit.point.y, c.top ? c.height : 0, 0.01f);  // a miss leaves the empty record
     EXPECT_FALSE(world.scanner->ObstacleCheck(false).heightHitFound);
   }
 }

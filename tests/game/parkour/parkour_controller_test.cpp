@@ -95,8 +95,14 @@ TEST(Parkour, AFlightEndsWhenControlIsTakenAway) {
     course.Hold({});
     course.body->Get<PlayerController>()->UnfocusAllSystem();
     course.world.Frames(2);
-    EXPECT_FALSE(course.parkour->ControlledByParkour());
-    EXPECT_EQ(course.animator->speed, 1);
+    EXPECT_FALSE(course.parkour->ControlledByParkour()) << farSide;
+    if (farSide > 0) {
+      EXPECT_EQ(course.animator->speed, 1);  // the catch slows the animator down to meet the ledge
+    } else {
+      EXPECT_FALSE(course.parkour->inAirOfPredictiveJump);
+      EXPECT_FALSE(course.body->Get<PlayerController>()->IsInAir);
+      EXPECT_FALSE(course.animator->GetBool(AnimatorParameters::isFalling));
+    }
   }
 }
 

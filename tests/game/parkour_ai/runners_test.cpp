@@ -45,7 +45,7 @@ TEST(Runner, JumpsAtThePlayerButNeverOntoHim) {
 TEST(Runner, SaysWhatIsMissingAndWaitsAtLinksItCannotCross) {
   const struct {
     std::function<void(Field&)> link;
-    const char* says;
+    const char* says;  // nullptr: a plain manual link is no climb, so the runner has nothing to say
   } cases[] = {{[](Field& f) {
                   AddClimbLink(*f.level, {0, 0, 4}, {0, 6, 6});
                 },
@@ -59,7 +59,7 @@ TEST(Runner, SaysWhatIsMissingAndWaitsAtLinksItCannotCross) {
                {[](Field& f) {
                   AddGapLink(*f.level, {0, 0, 4}, {0, 6, 6}).kind = LinkKind::Manual;
                 },
-                ""}};
+                nullptr}};
   for (const auto& c : cases) {
     Field field([&](Field& f) {
       f.Solid({-3, 0, 5}, {3, 6, 12});
@@ -70,7 +70,11 @@ TEST(Runner, SaysWhatIsMissingAndWaitsAtLinksItCannotCross) {
     EXPECT_GT(field.CountLogged("Target not assigned"), 2);
     field.SendTo({0, 6, 9});
     field.Run(3);
-    EXPECT_GT(field.CountLogged(c.says), 0);
+    const int said = c.says ? field.CountLogged(c.says) : 0;
+    if (c.says) {
+      EXPECT_GT(said, 0) << c.says;
+    }
+    EXPECT_EQ(field.CountLogged("not detected"), said) << (c.says ? c.says : "a manual link");
     EXPECT_TRUE(Near(field.runner->position(), {0, 0, 4}, 0.4f));
   }
 }
