@@ -79,6 +79,7 @@ CameraController& AddFollowCamera(SceneObject& body) {
   camera.rotationY = camera.yRot = yaw;
   camera.cameraShakeAmount = 12;
   camera.collisionPadding = 0.12f;
+  camera.collisionLayers = LayerBit(kDefaultLayer) | LayerBit(kLedgeLayer);  // A ledge is as solid as a wall.
   camera.defaultSettings = Profile(3.8f, 1.5f, 0.09f);
   camera.overrideCameraSettings = {{CameraState::Parkour, Profile(4.1f, 1.4f, 0.14f)},
                                    // Above the hands, so that a roof or the head does not fill the view.

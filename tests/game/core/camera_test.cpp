@@ -17,6 +17,43 @@ TEST(OrbitCamera, SnapsInFrontOfAWallInTheFrameThatSwingsItThere) {
   EXPECT_NEAR(world.camera->currDistance, world.camera->settings->distance, 0.01f);
 }
 
+// Of the corners of the picture's nearest plane, in any frame of the run.
+bool NearPlaneEntersASolid(Playground& world, float seconds) {
+  const Ref<Camera> lens = world.camera->Get<Camera>();
+  const float h = lens->nearClip * std::tan(lens->fieldOfView / 2 * kDegToRad), w = h * lens->aspect();
+  bool entered = false;
+  for (float time = 0; time < seconds; time += Time::delta(), world.Frames()) {
+    for (const Vec2 corner : {Vec2{1, 1}, {-1, 1}, {1, -1}, {-1, -1}}) {
+      const Vec3 point = world.camera->object().TransformPoint({corner.x * w, corner.y * h, lens->nearClip});
+      entered |= Physics::AnyInSphere(point, 0.001f);
+    }
+  }
+  return entered;
+}
+
+TEST(OrbitCamera, KeepsTheNearPlaneOutOfSolids) {
+  const struct {
+    const char* where;
+    Vec3 low, high;
+    int layer;
+    Vec3 teleport;  // Where the character is put when the run starts.
+  } cases[] = {
+      {"a ledge behind", {-9, 0, -9}, {9, 9, -1.4f}, content::kLedgeLayer, kZero},
+      {"a post that the lagging pivot sweeps through",
+       {0.9f, 0, -0.1f},
+       {1.1f, 9, 0.1f},
+       content::kDefaultLayer,
+       {2, 0, 0}},
+  };
+  for (const auto& [where, low, high, layer, teleport] : cases) {
+    Playground world;
+    world.Solid(low, high, layer);
+    world.Frames();
+    world.body->SetPosition(teleport);
+    EXPECT_FALSE(NearPlaneEntersASolid(world, 1.5f)) << where;
+  }
+}
+
 TEST(OrbitCamera, ACustomProfileWinsOverTheStatesUntilCleared) {
   Playground world;
   const auto custom = std::make_shared<CameraSettings>(CameraSettings{.localRotationOffset = {0, 10}});

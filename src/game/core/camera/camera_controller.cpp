@@ -46,7 +46,9 @@ void CameraController::AfterFrame() {
                         : Euler(target.eulerAngles().x + offset.y, target.eulerAngles().y + offset.x, 0);
   Follow(target.position());
 
-  const Vec3 pivot = currentFollowPos + kUp * currFramingOffset.y + Flat(view * kUp) * currFramingOffset.z;
+  const Vec3 pivot =
+      OutOfSolids(target.position() + kUp * currFramingOffset.y,
+                  currentFollowPos + kUp * currFramingOffset.y + Flat(view * kUp) * currFramingOffset.z);
   UpdateDistance(pivot);
   Place(pivot, view);
   LeaveWalls(pivot, view);
@@ -158,16 +160,32 @@ void CameraController::Place(Vec3 pivot, Quat view) {
   object().SetPose({pivot + view * Vec3{currFramingOffset.x * pulledOut, 0, -currDistance}, view});
 }
 
+// With a centimetre to spare, and a thin depth for sweeping.
+Vec3 CameraController::NearPlaneHalfSize() const {
+  const float h = nearPlanePoints[0].y;
+  return {h * camera->aspect() + 0.01f, h + 0.01f, 0.01f};
+}
+
+// The smoothed pivot lags behind the character, and round a post or a corner it would cut through the solid,
+// where every cast starts inside and sees nothing. It stops where the near plane would touch, on the way out
+// from the character, who stands clear.
+Vec3 CameraController::OutOfSolids(Vec3 anchor, Vec3 pivot) const {
+  if (!settings->enableCameraCollisions) return pivot;
+  const float reach = Length(Vec2(NearPlaneHalfSize()));  // Below the capsule's radius: the anchor is clear.
+  const Hit wall =
+      Physics::SphereCast(anchor, reach, pivot - anchor, Distance(anchor, pivot), collisionLayers);
+  return wall ? anchor + Normalized(pivot - anchor) * wall.distance : pivot;
+}
+
 // The rays went towards last frame's pose, and an edge can slip between them. Sweeping the near plane itself
 // out to the new pose keeps a wall's inside out of the picture even for that one frame.
 void CameraController::LeaveWalls(Vec3 pivot, Quat view) {
   if (!settings->enableCameraCollisions || !snapsWhenOccluded()) return;
-  const float h = nearPlanePoints[0].y;
   const Vec3 way = position() - pivot;
-  const Hit wall = Physics::BoxCast(pivot, {h * camera->aspect() + 0.01f, h + 0.01f, 0.01f}, view, way,
-                                    Length(way), collisionLayers);
+  const Hit wall = Physics::BoxCast(pivot, NearPlaneHalfSize(), view, way, Length(way), collisionLayers);
   if (!wall) return;
-  currDistance = std::max(currDistance * wall.distance / Length(way), settings->minDistanceFromTarget);
+  // Nearer than the least distance too: a wall's inside is worse than a close view of the character.
+  currDistance *= wall.distance / Length(way);
   Place(pivot, view);
 }
 

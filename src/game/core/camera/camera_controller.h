@@ -54,6 +54,8 @@ class CameraController : public Component {
   bool snapsWhenOccluded() const;
   void UpdateDistance(Vec3 pivot);
   void Place(Vec3 pivot, Quat view);
+  Vec3 NearPlaneHalfSize() const;
+  Vec3 OutOfSolids(Vec3 anchor, Vec3 pivot) const;
   void LeaveWalls(Vec3 pivot, Quat view);
   void Recoil();
 
