@@ -90,6 +90,8 @@ class ParkourController : public SystemBase, public ParkourMoves {
   Ref<SystemBase> SystemOf(Mover mover) const;
   void TryMoves();
   bool TryDropStep();
+  bool HasRoomToRise(float ahead) const;
+  Vec3 BonePosition(engine::Bone bone) const { return animator->bone(bone)->position(); }
   bool PrefersLedge(const JumpData& found) const;
   float ShortOfTakeOff(const JumpData& found) const;
   bool HasLedgeInReachOfHang(const JumpData& found) const;

@@ -93,6 +93,23 @@ bool ParkourController::MirrorsJumpToLedge() const {
   return std::abs(right - left) < 0.1f ? !mirrorJump : right < left;
 }
 
+// Whether the head and hands can go on up to where the run takes them in the next `ahead`, a fraction of
+// its state.
+// Under an overhang the run ends there, and the character drops, before its root motion carries it
+// through. The casts go straight up, so the wall beside them does not stop them.
+bool ParkourController::HasRoomToRise(float ahead) const {
+  constexpr float kReach = 0.1f;  // Round the crown and the fists.
+  const float rise =
+      animator->PredictTarget(AvatarTarget::Body, animator->nextState().normalizedTime + ahead).position.y -
+      BonePosition(Bone::Hips).y;
+  if (rise <= 0) return true;
+  const Vec3 crown = BonePosition(Bone::Head) + kUp * (kHeadTop - RestPosition(Bone::Head).y - kReach);
+  for (const Vec3 top : {crown, BonePosition(Bone::LeftFingers), BonePosition(Bone::RightFingers)}) {
+    if (Physics::SphereCast(top, kReach, kUp, rise, obstacleLayers())) return false;
+  }
+  return true;
+}
+
 Routine ParkourController::HandleWallRun(ObstacleHitData hitData) {
   constexpr float kTurnSpeed = 200;
   if (!Physics::SphereCast(position() + kUp * 0.3f, 0.1f, kDown, 0.5f, obstacleLayers())) co_return;
@@ -110,6 +127,7 @@ Routine ParkourController::HandleWallRun(ObstacleHitData hitData) {
     MatchTarget(hitData.forwardHit.point, intoWall, AvatarTarget::LeftFoot, {kForward, 0}, 0.1f, 0.3f);
     if (inputManager->JumpKeyDown) HandlePredictiveJumpAndClimb(-forward());
     if (inAirOfPredictiveJump) co_return;
+    if (!HasRoomToRise(Time::delta() / length)) break;
     object().SetRotation(RotateTowards(rotation(), intoWall, kTurnSpeed * Time::delta()));
     co_await NextFrame();
   }

@@ -167,6 +167,29 @@ TEST(Parkour, AWallRunStepsOnTheWallAndNotIntoIt) {
   }
 }
 
+// The overhang comes out over the wall's foot, lower than the run would take the head and hands.
+TEST(Parkour, AWallRunStopsUnderAnOverhang) {
+  for (const float fps : {20, 60, 144}) {
+    constexpr float kFace = 0.5f, kUnderside = 2.6f;
+    Course course(fps);
+    course.AddFloor();
+    course.AddSolid({-3, 0, kFace}, {3, 9, 3});
+    course.AddSolid({-3, kUnderside, -1}, {3, 3, kFace});
+    course.Start();
+    course.Hold({Space});
+    ASSERT_TRUE(course.Until([&] { return course.parkour->InAction; })) << fps << " fps";
+    float highest = 0;
+    course.Until([&] {
+      const auto bone = [&](Bone which) { return course.animator->bone(which)->position(); };
+      for (const Vec3 top : {bone(Bone::Head) + kUp * (kHeadTop - RestPosition(Bone::Head).y),
+                             bone(Bone::LeftFingers), bone(Bone::RightFingers)})
+        highest = std::max(highest, top.y);
+      return !course.parkour->InAction;
+    });
+    EXPECT_LT(highest, kUnderside) << fps << " fps";
+  }
+}
+
 TEST(Parkour, ItsOwnLedgeGuardArmsTheDropStep) {
   Course course;
   course.AddFloor();
