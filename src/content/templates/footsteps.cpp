@@ -4,6 +4,7 @@
 
 #include "content/art/layers.h"
 #include "content/art/palette.h"
+#include "content/art/sound/mix.h"
 #include "content/art/sound/synth.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/render/particle_system.h"
@@ -79,6 +80,7 @@ FootStepEffects& AddFootsteps(SceneObject& character) {
   FootStepEffects& effects = character.Add<FootStepEffects>();
   effects.groundLayer = LayerBit(kDefaultLayer) | LayerBit(kLedgeLayer);
   effects.footStepSounds = StepSounds(kStone);
+  effects.stepMixerGroup = mix::Group(mix::Bus::Footsteps);
   effects.footStepParticles = {DustTemplate(kStone)};
   effects.soundIgnoreStates = effects.particleIgnoreStates = {SystemState::Climbing};
   for (const Floor& floor : kOtherFloors) {

@@ -26,7 +26,7 @@ void AddMoveSounds(SceneObject& body) {
               {"Grab", Slap(), 0.5f},
               {"Land", sounds::Thud(), 0.35f},
               {"Thud", sounds::Thud(), 0.8f}};
-  AudioSource& source = body.AddChild("Move Sounds", kUp).Add<AudioSource>();
+  AudioSource& source = AddRoutedSource(body.AddChild("Move Sounds", kUp), mix::Bus::Effects);
   source.spatial = true;
   source.minDistance = 5;
   ClipEvents& events = body.Add<ClipEvents>();

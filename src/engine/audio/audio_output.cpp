@@ -13,6 +13,7 @@ namespace engine {
 namespace {
 
 constexpr size_t kMostVoices = 48;
+constexpr float kMostGain = 16;  // The library's own ceiling; without it, a gain above 1 is cut to 1.
 
 class DeviceSpeakers : public Speakers {
  public:
@@ -52,6 +53,7 @@ class DeviceSpeakers : public Speakers {
     ALuint& source = sources_[heard.voice->id];
     alGenSources(1, &source);
     alSourcei(source, AL_SOURCE_RELATIVE, AL_TRUE);
+    alSourcef(source, AL_MAX_GAIN, kMostGain);
     alSourcei(source, AL_BUFFER, static_cast<ALint>(BufferOf(heard.voice->clip)));
     alSourcef(source, AL_SEC_OFFSET, heard.voice->cursor);
     Shape(source, heard);

@@ -50,8 +50,8 @@ void AudioSource::OnDisable() { Stop(); }
 void AudioListener::OnEnable() { Shared<Mixer>().listeners.emplace_back(this); }
 void AudioListener::OnDisable() { std::erase(Shared<Mixer>().listeners, Ref(this)); }
 
-void PlayClip(AudioClipPtr clip, float volume) {
-  Shared<Mixer>().Start({.clip = std::move(clip), .volumeScale = volume});
+void PlayClip(AudioClipPtr clip, float volume, std::shared_ptr<AudioGroup> group) {
+  Shared<Mixer>().Start({.clip = std::move(clip), .volumeScale = volume, .group = std::move(group)});
 }
 
 }  // namespace engine

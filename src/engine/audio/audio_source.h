@@ -7,9 +7,13 @@
 
 namespace engine {
 
-// A volume shared by the sources routed to it.
+// A volume shared by the sources routed to it. Groups nest: a bus feeds the master.
 struct AudioGroup {
-  float volume = 1;
+  float volume = 1;  // May be above 1.
+  std::shared_ptr<AudioGroup> parent;
+
+  // Its volume through every parent.
+  float gain() const { return parent ? volume * parent->gain() : volume; }
 };
 
 // Plays clips from its object's position. Playback follows the engine's real-time clock, whatever the time
@@ -43,6 +47,6 @@ class AudioListener : public Component {
 };
 
 // A plain one-shot that needs no object and outlasts the scene.
-void PlayClip(AudioClipPtr clip, float volume = 1);
+void PlayClip(AudioClipPtr clip, float volume = 1, std::shared_ptr<AudioGroup> group = nullptr);
 
 }  // namespace engine

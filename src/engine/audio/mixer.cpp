@@ -41,8 +41,8 @@ void Mixer::Advance(float seconds) {
 
 HeardVoice Mixer::Hear(const Voice& voice) const {
   const AudioSource* source = voice.source.get();
-  float gain = voice.volumeScale;
-  if (source) gain *= source->volume * (source->group ? source->group->volume : 1);
+  const std::shared_ptr<AudioGroup>& group = source ? source->group : voice.group;
+  const float gain = voice.volumeScale * (source ? source->volume : 1) * (group ? group->gain() : 1);
   if (listeners.empty() || !(source ? source->spatial : voice.spatial)) return {&voice, gain, kZero};
   const Vec3 offset =
       listeners.back()->object().pose().InverseTransformPoint(source ? source->position() : voice.position);

@@ -13,6 +13,7 @@ struct Voice {
   Ref<AudioSource> source;  // Empty for a sound that belongs to no object.
   bool oneShot = true;
   float volumeScale = 1;
+  std::shared_ptr<AudioGroup> group;  // For a sound of no object; a source's own group serves the rest.
   bool spatial = false;
   Vec3 position;
   uint64_t id = 0;

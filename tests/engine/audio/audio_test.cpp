@@ -69,6 +69,24 @@ TEST(AudioSource, ALoopIsHeardFromItsSideUntilItsObjectEnds) {
   EXPECT_TRUE(speakers->heard.empty());
 }
 
+TEST(Mixer, HearsEverySoundThroughItsGroupAndEachGroupAboveIt) {
+  TestWorld world;
+  auto* speakers = new RecordingSpeakers;
+  Shared<Mixer>().speakers.reset(speakers);
+  const auto master = std::make_shared<AudioGroup>(4.0f);
+  const auto bus = std::make_shared<AudioGroup>(0.25f, master);
+  AudioSource& source = AddOneSecondSource();
+  source.group = bus;
+  source.volume = 0.5f;
+  source.Play();
+  PlayClip(source.clip, 0.5f, bus);
+  world.Frames(1);
+  master->volume = 8;
+  world.Frames(1);
+  ASSERT_EQ(speakers->heard.size(), 2u);
+  for (const HeardVoice& heard : speakers->heard) EXPECT_NEAR(heard.gain, 1, 1e-5f) << heard.voice->oneShot;
+}
+
 TEST(AudioClip, ReadsAStereoWavAndRejectsACutOne) {
   TestWorld world;
   const auto wav =

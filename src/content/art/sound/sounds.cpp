@@ -90,27 +90,45 @@ AudioClipPtr RotorLoop() {
 namespace content {
 namespace {
 
-AudioSource& AddSource(SceneObject& parent, AudioClipPtr clip, float volume, bool playOnEnable, bool loop) {
-  AudioSource settings;
-  settings.clip = std::move(clip);
-  settings.volume = volume;
-  settings.playOnEnable = playOnEnable;
-  settings.loop = loop;
-  return parent.AddChild(settings.clip->name + " sound").Add<AudioSource>(settings);
+struct SourceSettings {
+  mix::Bus bus;
+  float volume;
+  bool playOnEnable, loop;
+};
+
+AudioSource& AddSource(SceneObject& parent, AudioClipPtr clip, const SourceSettings& settings) {
+  AudioSource source;
+  source.clip = std::move(clip);
+  source.group = mix::Group(settings.bus);
+  source.volume = settings.volume;
+  source.playOnEnable = settings.playOnEnable;
+  source.loop = settings.loop;
+  return parent.AddChild(source.clip->name + " sound").Add<AudioSource>(source);
 }
 
 }  // namespace
 
-AudioSource& AddSound(SceneObject& parent, AudioClipPtr clip, float volume) {
-  return AddSource(parent, std::move(clip), volume, false, false);
+AudioSource& AddSound(SceneObject& parent, AudioClipPtr clip, mix::Bus bus, float volume) {
+  return AddSource(parent, std::move(clip), {bus, volume, false, false});
 }
 
-AudioSource& AddSoundOnEnable(SceneObject& parent, AudioClipPtr clip, float volume) {
-  return AddSource(parent, std::move(clip), volume, true, false);
+AudioSource& AddSoundOnEnable(SceneObject& parent, AudioClipPtr clip, mix::Bus bus, float volume) {
+  return AddSource(parent, std::move(clip), {bus, volume, true, false});
 }
 
-AudioSource& AddLoop(SceneObject& parent, AudioClipPtr clip, float volume) {
-  return AddSource(parent, std::move(clip), volume, true, true);
+AudioSource& AddLoop(SceneObject& parent, AudioClipPtr clip, mix::Bus bus, float volume) {
+  return AddSource(parent, std::move(clip), {bus, volume, true, true});
+}
+
+AudioSource& AddMusic(SceneObject& parent, AudioClipPtr loop, float decibels) {
+  return AddLoop(parent, std::move(loop), mix::Bus::Music, mix::Gain(decibels));
+}
+
+AudioSource& AddRoutedSource(SceneObject& object, mix::Bus bus, AudioClipPtr clip) {
+  AudioSource& source = object.Add<AudioSource>();
+  source.clip = std::move(clip);
+  source.group = mix::Group(bus);
+  return source;
 }
 
 }  // namespace content

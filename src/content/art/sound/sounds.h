@@ -1,5 +1,6 @@
 #pragma once
 
+#include "content/art/sound/mix.h"
 #include "engine/audio/audio_source.h"
 #include "game/component.h"
 
@@ -20,9 +21,14 @@ AudioClipPtr RotorLoop();
 
 namespace content {
 
-// Each adds a child of `parent` with a source.
-AudioSource& AddSound(SceneObject& parent, AudioClipPtr clip, float volume = 1);
-AudioSource& AddSoundOnEnable(SceneObject& parent, AudioClipPtr clip, float volume = 1);
-AudioSource& AddLoop(SceneObject& parent, AudioClipPtr clip, float volume = 0.35f);  // Plays while active.
+// Each adds a child of `parent` with a source routed to `bus`.
+AudioSource& AddSound(SceneObject& parent, AudioClipPtr clip, mix::Bus bus, float volume = 1);
+AudioSource& AddSoundOnEnable(SceneObject& parent, AudioClipPtr clip, mix::Bus bus, float volume = 1);
+AudioSource& AddLoop(SceneObject& parent, AudioClipPtr clip, mix::Bus bus,
+                     float volume);  // Plays while active.
+AudioSource& AddMusic(SceneObject& parent, AudioClipPtr loop, float decibels);
+
+// A source on `object` itself.
+AudioSource& AddRoutedSource(SceneObject& object, mix::Bus bus, AudioClipPtr clip = nullptr);
 
 }  // namespace content

@@ -30,13 +30,13 @@ void AddNavigation() {
 
 void AddSounds(GameManager& hub) {
   SceneObject& object = SceneObject::Create("Sounds");
-  object.Add<AudioSource>();
+  AddRoutedSource(object, mix::Bus::Interface);
   SoundManager& sounds = object.Add<SoundManager>();
-  sounds.loopingAudioSource = AddLoop(object, music::Club(), 0.3f);
+  sounds.loopingAudioSource = AddMusic(object, music::Club(), mix::kClubMusicDb);
   sounds.targetPitch = 1.3f;
   sounds.btnClickSfx = sounds::Click();
   sounds.effectClips = club_sounds::EffectTable();
-  sounds.sfxMixerGroup = std::make_shared<AudioGroup>(0.8f);
+  sounds.sfxMixerGroup = std::make_shared<AudioGroup>(0.8f, mix::Group(mix::Bus::Effects));
   hub.soundManager = sounds;
 }
 
@@ -46,7 +46,7 @@ void AddEffects(GameManager& hub) {
   hub.hitParticelsBig = {effects::AddStarBurst(all, 22, palette::kClimbable),
                          effects::AddStarBurst(all, 30, palette::kDeadly)};
   hub.missileBlastParicles = effects::AddFireball(all, 1.6f);
-  hub.missileBlastParicles->object().Add<AudioSource>().clip = club_sounds::Explosion();
+  AddRoutedSource(hub.missileBlastParicles->object(), mix::Bus::Effects, club_sounds::Explosion());
   hub.sellItemDollorParticels = effects::AddBanknotes(all);
   hub.punchDeacals = FaceMarkTemplate("Bruise", effects::BruiseMark());
   hub.blastDeacals = FaceMarkTemplate("Soot", effects::SootMark());

@@ -4,6 +4,7 @@
 #include "content/art/mesh_builder.h"
 #include "content/art/palette.h"
 #include "content/art/props.h"
+#include "content/art/sound/sounds.h"
 #include "content/scenes/club_door/items.h"
 #include "content/scenes/club_door/player.h"
 #include "engine/animation/controller.h"
@@ -39,8 +40,7 @@ WeaponObject Stow(Gun& gun) {
 }
 
 AudioSource& AddVoice(Gun& gun, AudioClipPtr clip, bool loop = false) {
-  AudioSource& source = gun.object().Add<AudioSource>();
-  source.clip = std::move(clip);
+  AudioSource& source = AddRoutedSource(gun.object(), mix::Bus::Effects, std::move(clip));
   source.loop = loop;
   return source;
 }

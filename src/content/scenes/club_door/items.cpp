@@ -6,6 +6,7 @@
 #include "content/art/layers.h"
 #include "content/art/mesh_builder.h"
 #include "content/art/props.h"
+#include "content/art/sound/sounds.h"
 #include "content/art/ui/widgets.h"
 #include "engine/render/outline.h"
 #include "game/app/services/quality_settings_adjuster.h"
@@ -57,13 +58,12 @@ void MakeExplosive(InteractableItem& item, Vec3 fuseTip) {
   item.waitToExplode = 2;
   ThrowAt(item, 3);
   item.resetTime = 1.2f;
-  item.object().Add<AudioSource>().clip = club_sounds::Explosion();
+  AddRoutedSource(item.object(), mix::Bus::Effects, club_sounds::Explosion());
   item._destroyParticels = effects::AddFireball(item.object(), 0.9f);
   item._fuseParticels = effects::AddFlame(item.object(), fuseTip, kUp, 0.16f);
   SceneObject& fuse = item._fuseParticels->object();
   fuse.SetActive(false);
-  AudioSource& hiss = fuse.Add<AudioSource>();
-  hiss.clip = club_sounds::Hiss();
+  AudioSource& hiss = AddRoutedSource(fuse, mix::Bus::Effects, club_sounds::Hiss());
   hiss.loop = hiss.playOnEnable = true;
 }
 

@@ -50,7 +50,7 @@ void AddPolice(GameManager& hub) {
   SceneObject& police = SceneObject::CreateTemplate("Police");
   SceneObject& car = AddModel(police, "Car", things::PatrolCar(), kBack * 30.0f);
   AddBeacon(car);
-  AddLoop(car.AddChild("Siren"), club_sounds::Siren(), 0.6f);
+  AddLoop(car.AddChild("Siren"), club_sounds::Siren(), mix::Bus::Effects, 0.6f);
   SceneObject& officers = police.AddChild("Officers");
   officers.SetActive(false);
   for (const int i : {0, 1}) {

@@ -1,5 +1,6 @@
 #include "content/art/club/things.h"
 #include "content/art/club/voices.h"
+#include "content/art/sound/sounds.h"
 #include "content/scenes/club_door/club_door.h"
 #include "content/scenes/club_door/customer.h"
 #include "content/scenes/club_door/items.h"
@@ -77,7 +78,7 @@ void GiveContraband(CrowdManager& queue) {
 
 void AddQueue(GameManager& hub) {
   SceneObject& object = SceneObject::Create("Queue");
-  object.Add<AudioSource>();
+  AddRoutedSource(object, mix::Bus::Voice);
   CrowdManager& queue = object.Add<CrowdManager>();
   hub.crowdManager = queue;
   queue.customerTemplate = CustomerTemplate(hub.playerBody().playerCamera->object());

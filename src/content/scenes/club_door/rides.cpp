@@ -62,8 +62,7 @@ SceneObject& MissileTemplate(Color color, std::vector<ClipPtr> flights) {
   SceneObject& rocket = missile.AddChild("Rocket", kUnderSeat);
   effects::AddFlame(rocket, kBack * 0.85f, kBack, 0.8f);
   AddModel(rocket, "Model", things::Rocket(color));
-  AudioSource& roar = rocket.Add<AudioSource>();
-  roar.clip = club_sounds::Roar();
+  AudioSource& roar = AddRoutedSource(rocket, mix::Bus::Effects, club_sounds::Roar());
   roar.loop = roar.playOnEnable = roar.spatial = true;
   roar.volume = 0.5f;
   return missile;
@@ -73,7 +72,7 @@ SceneObject& JetPackTemplate() {
   SceneObject& object = SceneObject::CreateTemplate("Jetpack");
   object.SetActive(false);
   object.Add<RigidBody>().useGravity = false;
-  object.Add<AudioSource>().spatial = true;
+  AddRoutedSource(object, mix::Bus::Effects).spatial = true;
   AddModel(object, "Model", things::JetPack());
   for (const float x : {-0.11f, 0.11f}) effects::AddFlame(object, {x, -0.05f, -0.27f}, kDown, 0.55f);
   JetPack& pack = object.Add<JetPack>();

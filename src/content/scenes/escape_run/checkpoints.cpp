@@ -45,7 +45,7 @@ SceneObject& AddCelebration(SceneObject& plaza) {
                                              .endColor = kWhite,
                                              .tints = {theme::kGold, theme::kRose, theme::kSky, theme::kGo}},
                             Material::Unlit("Confetti"));
-  AddSoundOnEnable(burst, sounds::Chime(), 0.7f);
+  AddSoundOnEnable(burst, sounds::Chime(), mix::Bus::Effects, 0.7f);
   return burst;
 }
 

@@ -39,7 +39,7 @@ ClipPtr Flight() {
 }
 
 void AddRotorNoise(SceneObject& helicopter) {
-  AudioSource& rotor = AddLoop(helicopter, sounds::RotorLoop(), 0.8f);
+  AudioSource& rotor = AddLoop(helicopter, sounds::RotorLoop(), mix::Bus::Effects, 0.8f);
   rotor.spatial = true;
   rotor.minDistance = 9;
 }
@@ -81,7 +81,7 @@ SceneObject& AddCutscene(const EscapeRun& run) {
 SceneObject& AddVictoryPanel(GameMangr& looks) {
   const Panel panel =
       AddPanel(AddCanvas("Victory", 1), "Victory panel", "You escaped!", {760, 440}, theme::kGo);
-  AddSoundOnEnable(panel.root, sounds::Fanfare());
+  AddSoundOnEnable(panel.root, sounds::Fanfare(), mix::Bus::Interface);
   for (const float x : {-120.0f, 0.0f, 120.0f})
     AddIcon(panel.card, Box::Centered({x, x == 0 ? 100 : 84}, Vec2(x == 0 ? 130 : 100)), Icon::Star,
             theme::kGold);

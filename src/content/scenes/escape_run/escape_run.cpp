@@ -73,7 +73,7 @@ void BuildEscapeRun() {
   AddEscapeHud(run);
   AddWardrobe(run);
   AddEnding(run);
-  AddLoop(rules, music::Chase(), 0.22f);
+  AddMusic(rules, music::Chase(), mix::kChaseMusicDb);
   AddQualityAdjuster(QualitySettingsAdjuster::SceneType::Gameplay);
 }
 

@@ -98,7 +98,7 @@ void Restart(GameMangr& looks) {
 
 SceneObject& AddFailPanel(const EscapeRun& run) {
   const Panel panel = AddPanel(run.hud, "Fail panel", "Caught out!", {800, 330});
-  AddSoundOnEnable(panel.root, sounds::Failure());
+  AddSoundOnEnable(panel.root, sounds::Failure(), mix::Bus::Interface);
   AddLabel(panel.card, Box::Centered({0, 52}, {700, 50}),
            "That was not the way. The last checkpoint is close.", 28);
   SceneObject& row = AddRow(panel.card, Box::At(kBottom, {0, 44}, {0, 92}), 20);

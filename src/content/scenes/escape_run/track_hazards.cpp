@@ -89,7 +89,7 @@ Track& Track::RottenBoards(float seconds) {
   const Ref<destroy> rot = platform.Add<destroy>();
   rot->destroyDelay = seconds;
   const Ref<SceneObject> boards = AddDetail(platform, "Boards", BoardsMesh(kSize));
-  const Ref<SceneObject> creak = AddSoundOnEnable(platform, sounds::Thud()).object();
+  const Ref<SceneObject> creak = AddSoundOnEnable(platform, sounds::Thud(), mix::Bus::Effects).object();
   creak->SetActive(false);
   platform.Add<EveryFrame>([rot, boards, creak] {
     const float shake = rot->doomed() ? 2.2f : 0;
@@ -189,7 +189,7 @@ SceneObject& Track::AddSwitch(SceneObject& piece, float side, float z) {
   button.Add<RotateObject>().rotationAxis = kUp;
   SceneObject& zone = AddZone(piece, "Switch", spot + kUp * 0.5f, {1.6f, 1, 1.6f});
   Switch(zone, button, false);
-  Switch(zone, AddSoundOnEnable(piece, sounds::Chime()).object(), true);
+  Switch(zone, AddSoundOnEnable(piece, sounds::Chime(), mix::Bus::Effects).object(), true);
   for (const Vec3 stop : {Vec3{0, 0, z}, spot, Vec3{0, 0, z}}) Note(Stand, stop);
   return zone;
 }

@@ -45,15 +45,15 @@ void BuildSplash() {
   AddTitle(canvas, Box::Centered({-290, -80}, {560, 50}), "Break out by day. Work the door by night.", 27);
   const Ref<Image> bar = AddBar(canvas, "Progress", Box::Centered({-290, -150}, {420, 28}), theme::kGold);
   canvas.Add<EveryFrame>([bar] { bar->fill = Clamp01(Time::sinceSceneLoad() / kSplashSeconds); });
-  AddSoundOnEnable(canvas, sounds::Chime());
+  AddSoundOnEnable(canvas, sounds::Chime(), mix::Bus::Interface);
 }
 
 void BuildMenu() {
   AddMenuBackdrop();
   const MenuPictures pictures = AddMenuPictures();
   MainMenuUIManager& menu = AddCanvas("Menu").Add<MainMenuUIManager>();
-  menu.click = AddSound(menu.object(), sounds::Click());
-  AddLoop(menu.object(), music::Menu());
+  menu.click = AddSound(menu.object(), sounds::Click(), mix::Bus::Interface);
+  AddMusic(menu.object(), music::Menu(), mix::kMenuMusicDb);
   AddMenuPanels(menu, pictures);
   AddDailyReward(menu);
   AddLoadingScreen(menu, pictures);

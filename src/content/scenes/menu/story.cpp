@@ -71,7 +71,7 @@ void AddStory(MainMenuUIManager& menu, const MenuPictures& pictures) {
   story.mainMenuUIManager = menu;
   story.storieData = Pages(pictures);
   story.typingSpeed = 0.02f;
-  story.typingAudio = AddSound(canvas, sounds::TypingLoop(), 0.5f);
+  story.typingAudio = AddSound(canvas, sounds::TypingLoop(), mix::Bus::Interface, 0.5f);
   story.typingAudio->loop = true;
 
   AddCurtain(canvas);

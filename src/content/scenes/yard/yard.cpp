@@ -17,7 +17,7 @@ void BuildYard() {
   AddYardGrounds(yard);
   AddGroundStations(yard);
   AddParkourStations(yard);
-  AddLoop(yard, music::Yard(), 0.2f);
+  AddMusic(yard, music::Yard(), mix::kYardMusicDb);
   yard.Add<Kelvo_ThirdPerson::Slowmotion>();
 
   const Character player = AddCharacter(

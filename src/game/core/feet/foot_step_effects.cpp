@@ -55,6 +55,7 @@ float FootStepEffects::StepVolume() const {
 void FootStepEffects::PlaySfx(AudioClipPtr clip, float volume) const {
   AudioSource& source = SceneObject::Create("Footstep", position()).Add<AudioSource>();
   source.clip = std::move(clip);
+  source.group = stepMixerGroup;
   if (adjustVolumeBasedOnSpeed) source.volume = Clamp(volume, minVolume, source.volume);
   source.Play();
   source.object().Destroy(1.5f);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/audio/audio_clip.h"
+#include "engine/audio/audio_source.h"
 #include "engine/render/material.h"
 #include "engine/render/texture.h"
 #include "engine/scene/layers.h"
@@ -48,6 +48,8 @@ class FootStepEffects : public Component {
   std::vector<SystemState> particleIgnoreStates;
   bool adjustVolumeBasedOnSpeed = true;
   float minVolume = 0.2f;
+  std::shared_ptr<AudioGroup>
+      stepMixerGroup;  // Where the steps' sources are routed; none is the default output.
 
  private:
   bool IsInOneOf(const std::vector<SystemState>& states) const;
