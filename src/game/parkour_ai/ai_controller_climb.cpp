@@ -10,8 +10,16 @@ bool OnSameLedge(const ClimbPoint& a, const ClimbPoint& b) {
   return a.object().parent() == b.object().parent();
 }
 
-// Looked for from above, so that somebody who hangs under a roof counts as being on it.
-Vec3 StandingPlaceOf(Vec3 dest) { return Navigation::Sample(dest + kUp * 2.0f, 10).value_or(dest); }
+// The floor under the feet of somebody who stands. Somebody who hangs under a roof counts as being on it, so
+// a place above any floor is looked for from higher up; a floor that is under another less than 4 m above
+// would lose to that one.
+Vec3 StandingPlaceOf(Vec3 dest) {
+  constexpr float kFeetToMesh = 0.45f;  // The mesh keeps a body's radius, and a little more, from an edge.
+  constexpr float kStanding = 0.2f;     // Feet in a hang from the lowest grip hang 0.5 m above the floor.
+  const std::optional<Vec3> floor = Navigation::Sample(dest, kFeetToMesh);
+  if (floor && std::abs(floor->y - dest.y) < kStanding) return *floor;
+  return Navigation::Sample(dest + kUp * 2.0f, 10).value_or(dest);
+}
 
 bool LeadsThrough(const NavPath& path, Vec3 point) {
   return std::ranges::any_of(path.corners, [point](Vec3 corner) { return Distance(corner, point) < 0.5f; });

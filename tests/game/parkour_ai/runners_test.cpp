@@ -92,6 +92,21 @@ TEST(Runner, TurnsBackOnAWallWhenThePlayerComesDown) {
   for (const auto& point : FindAll<ClimbPoint>()) EXPECT_FALSE(point->hasOwner);
 }
 
+// A player on the lower of two floors 3.4 m apart stands on that one, though 2 m above him the upper is
+// nearer, and the way to the upper does not lead up the ledge.
+TEST(Runner, ClimbsToAPlayerOnAFloorUnderAnother) {
+  Field field([](Field& f) {
+    f.Solid({-3, 0, 5}, {3, 2.6f, 12});
+    f.Solid({-3, 5.7f, 5}, {3, 6, 12});
+    AddLedge(*f.level, {-1, 2.6f, 5}, {1, 2.6f, 5});
+    AddClimbLink(*f.level, {0, 0, 4.2f}, {0, 2.6f, 5.6f});
+    AddGapLink(*f.level, {5, 0, 9}, {2.4f, 6, 9});
+  });
+  field.Chase({0, 2.6f, 9});
+  EXPECT_TRUE(field.Reaches({0, 2.6f, 9}));
+  EXPECT_TRUE(field.states.contains("BracedHangClimb"));
+}
+
 TEST(Runner, SwingsOverTheSameBarTwice) {
   Field field(
       [](Field& f) {

@@ -158,31 +158,61 @@ void WatchTheLappers(Watch& watch) {
   }
 }
 
+constexpr float kCaughtUp = 1.5f;  // Metres from the player, standing at the player's level.
+
+// Time for a run at half the chaser's pace, and for the climbs, leaps and drops on the way.
+double ChaseLimit(const Record& chaser, Vec3 player) {
+  constexpr double kMoves = 10;
+  const float pace = chaser.brain->Get<NavMeshAgent>()->speed / 2;
+  return kMoves + Distance(chaser.position(), player) / pace;
+}
+
 // The player makes room at `spot` and looks back.
 void AwaitChaser(Watch& watch, Vec3 spot, const std::string& where) {
   Pilot& pilot = watch.pilot;
+  Playtest& play = watch.play;
   const Record& chaser = watch["Chaser"];
   pilot.GoTo(spot);
   const auto caughtUp = [&] {
-    return !chaser.busy() && Distance(chaser.position(), pilot.position()) < 2.2f &&
+    return !chaser.busy() && Distance(chaser.position(), pilot.position()) < kCaughtUp &&
            std::abs(chaser.position().y - pilot.position().y) < 0.2f;
   };
-  for (const double deadline = watch.play.seconds() + 25; !caughtUp(); watch.play.Frames()) {
-    watch.play.Expect(watch.play.seconds() < deadline, "the chaser gets to {}, but it is at ({}, {}, {})",
-                      where, chaser.position().x, chaser.position().y, chaser.position().z);
+  const double start = play.seconds(), limit = ChaseLimit(chaser, pilot.position());
+  for (; !caughtUp(); play.Frames()) {
+    play.Expect(play.seconds() - start < limit,
+                "the chaser gets within {} m of the player at {} in {:.0f} s, but it is at ({:.2f}, {:.2f}, "
+                "{:.2f}), {:.2f} m away",
+                kCaughtUp, where, limit, chaser.position().x, chaser.position().y, chaser.position().z,
+                Distance(chaser.position(), pilot.position()));
     pilot.Steer(chaser.position() - pilot.position());
   }
-  watch.play.Shot(where);
-  watch.play.Frames();
+  play.WorstFigure("slowest_catch_s", play.seconds() - start);
+  play.Shot(where);
+  play.Frames();
 }
 
-// In the far corner of what the player stands on.
+// In the corner of what the player stands on that lies farthest from the chaser, out of its way.
 void AwaitChaserOnTop(Watch& watch, const std::string& where) {
   watch.pilot.Stop();
   const Bounds top =
       Physics::SphereCast(watch.pilot.position() + kUp, 0.2f, kDown, 2, LayerBit(0)).collider->bounds();
-  AwaitChaser(watch, {top.min().x + 0.6f, 0, top.max().z - 0.6f}, where);
+  const Vec3 inset = top.extents - 0.6f, chaser = watch["Chaser"].position();
+  Vec3 corner = top.center;
+  for (const float x : {-1, 1})
+    for (const float z : {-1, 1}) {
+      const Vec3 other = top.center + Vec3{x * inset.x, 0, z * inset.z};
+      if (Length(Flat(other - chaser)) > Length(Flat(corner - chaser))) corner = other;
+    }
+  AwaitChaser(watch, corner, where);
   watch.pilot.GoTo(top.center);
+}
+
+// Where the ledge guard stops the player.
+void AwaitChaserAtTheEdge(Watch& watch, Vec3 direction, const std::string& where) {
+  ParkourPilot& pilot = watch.pilot;
+  pilot.RunAlong(direction, "the edge stops it", [&] { return pilot.locomotion->isOnLedge; });
+  pilot.Stop();
+  AwaitChaser(watch, pilot.position(), where);
 }
 
 void GoToLane(Pilot& pilot, Vec3 lane) {
@@ -227,6 +257,7 @@ void LeadOverTheRoofs(Watch& watch) {
   ParkourPilot& pilot = watch.pilot;
   GoToLane(pilot, kRoofLane);
   pilot.Pass(kRoofLane + kForward * 10.0f);
+  AwaitChaserOnTop(watch, "roof 1");
   for (int roof = 2; roof <= 7; ++roof) {
     pilot.Leap(kForward, "LandAndStepForward");
     AwaitChaserOnTop(watch, Format("roof {}", roof));
@@ -268,8 +299,18 @@ void LeadUpTheTower(Watch& watch) {
   play.Shot("followed along a ledge");
   pilot.Move({W}, "BracedHangClimb");
   AwaitChaser(watch, kTowerLane + Vec3{4.5f, 0, 11.5f}, "the tower's top");
+  AwaitChaser(watch, kTowerLane + Vec3{5.5f, 0, 15.5f}, "the high balcony");
+  pilot.GoVia({kTowerLane + Vec3{5.5f, 0, 11.5f}, kTowerLane + Vec3{2, 0, 11}});
+  AwaitChaserAtTheEdge(watch, kBack, "the roof edge");
+  pilot.GoTo(kTowerLane + Vec3{4.5f, 0, 11.5f});
   pilot.Leap(kRight, "FallingToRoll");
   AwaitChaser(watch, kTowerLane + Vec3{14, 0, 4}, "the tower's foot");
+  pilot.GoTo(kTowerLane + Vec3{7.5f, 0, 15});
+  pilot.Look(kLeft);
+  pilot.Move({Space}, "IdleToFreeHang");
+  pilot.Move({W}, "FreeHangClimb");
+  AwaitChaserOnTop(watch, "the low balcony");
+  pilot.Leap(kRight, "LandAndStepForward");
 }
 
 void LeadOverTheSwings(Watch& watch) {
@@ -277,11 +318,11 @@ void LeadOverTheSwings(Watch& watch) {
   GoToLane(pilot, kSwingLane);
   watch["Chaser"].ledges.clear();
   pilot.Pass(kSwingLane + kForward * 10.0f);
+  AwaitChaserOnTop(watch, "the roof before the bars");
   pilot.Swing(kForward);
   AwaitChaserOnTop(watch, "the roof beyond the bars");
   watch.play.Expect(watch["Chaser"].ledges.size() == 3, "the chaser takes the three bars");
-  pilot.RunAlong(kForward, "the edge stops it", [&] { return pilot.locomotion->isOnLedge; });
-  pilot.Stop();
+  AwaitChaserAtTheEdge(watch, kForward, "the edge of the roof beyond the bars");
   pilot.Leap(kForward, "PredictiveToBracedhang");
   pilot.Move({W}, "BracedHangClimb");
   AwaitChaserOnTop(watch, "the last wall");
@@ -302,13 +343,20 @@ void LeadOverTheCourse(Watch& watch) {
   pilot.Vault(kRight, "IdleToBracedHang");
   JumpUpTo(pilot, 4);
   pilot.Move({W}, "BracedHangClimb");
+  AwaitChaserOnTop(watch, "the course's first house");
   pilot.GoTo(at(0, 21));
   pilot.Leap(kRight, "LandAndStepForward");
+  AwaitChaserOnTop(watch, "the course's second house");
   pilot.Swing(kRight);
   AwaitChaser(watch, at(-1.3f, 41), "the end of the course");
   watch.ExpectDid("Chaser", {"Freehang Forward Jump"});
   watch.play.Expect(!watch["Chaser"].hold(), "the chaser holds no point on a roof");
   pilot.Leap(kBack, "FallingToRoll");
+  pilot.GoVia({at(-4, 46), at(0, 46.5f)});
+  pilot.Vault(kRight, "IdleToBracedHang");
+  pilot.Move({W}, "BracedHangClimb");
+  AwaitChaserOnTop(watch, "the shed");
+  pilot.Leap(kBack, "LandAndStepForward");
 }
 
 void StopTheChaser(Watch& watch) {

@@ -1,5 +1,6 @@
 #include "content/scenes/yard/lane_links.h"
 
+#include "content/templates/ledges.h"
 #include "content/templates/runner.h"
 
 namespace content {
@@ -46,12 +47,33 @@ void LinkRoofs(SceneObject& yard, const SceneObject& lane) {
   }
 }
 
+// The one whose grip runs through `grip`.
+SceneObject& LedgeThrough(const SceneObject& lane, Vec3 grip) {
+  for (SceneObject* child : lane.children()) {
+    if (child->name == "Ledge" && Distance(child->Get<Collider>()->ClosestPoint(grip), grip) < kLedgeDepth)
+      return *child;
+  }
+  throw std::logic_error("no ledge along the balcony");
+}
+
+// The low balcony has nothing under its edge to stand on, so it is climbed from below and left by a drop.
+// The high one lies level with the roof.
+void LinkBalcony(SceneObject& yard, const SceneObject& lane) {
+  constexpr float kPillarSide = 1.2f;  // Of the balcony's length, kept clear of the pillar that crosses it.
+  const Bounds balcony = SolidsOf(lane, "Balcony").at(0);
+  const float edge = balcony.max().x, top = balcony.max().y, z = balcony.center.z;
+  SceneObject& ledge = LedgeThrough(lane, {edge, top, z});
+  AddClimbLink(yard, {edge + 0.75f, 0, z}, {edge - kLinkClearance, top, z}, ledge, ledge);
+  AddWayOff(yard, balcony, balcony.min().z + kPillarSide);
+}
+
 // The ledges of a climb are found above its ends.
 void LinkTower(SceneObject& yard, const SceneObject& lane) {
   const Bounds tower = SolidsOf(lane, "House").at(0);
   const float x = tower.min().x + 1.2f, face = tower.min().z;
   AddClimbLink(yard, {x, 0, face - 0.75f}, {x + 0.6f, tower.max().y, face + kLinkClearance});
   AddWayOff(yard, tower, tower.center.z);
+  LinkBalcony(yard, lane);
 }
 
 // A climb ends on the point nearest to its link's end. On a bar that one faces the other way, and no path

@@ -36,7 +36,7 @@ void AddLappers(SceneObject& yard, Kelvo_ParkourAI::WayPointsNetwork& route) {
 void AddChaser(SceneObject& yard, SceneObject& player) {
   AIController& chaser = AddRunner("Chaser", PoliceLook(0), {29, 0, -16}, -50, 5.5f);
   chaser.player = player;
-  chaser.Get<NavMeshAgent>()->stoppingDistance = 1.8f;
+  chaser.Get<NavMeshAgent>()->stoppingDistance = 1.2f;
   AddPad(yard, {27, 0, -14}, palette::kVelvet, chaser, FollowType::FollowPlayer);
   AddYardLabel(yard, {27, 2.6f, -14}, "Chase me", "Step on the ring");
   AddPad(yard, {27, 0, -29}, palette::kSlate, chaser, FollowType::Stop);
