@@ -66,6 +66,24 @@ TEST(Parkour, ClearsGapsFromTheEdgeOnlyAtAnyRate) {
   }
 }
 
+TEST(Parkour, ALeapTouchesDownOnItsPointAtAnyRate) {
+  for (const float fps : {20.0f, 24.0f, 60.0f, 144.0f}) {
+    for (const auto& [gap, rise] : {std::pair{3.0f, 0.0f}, {4.0f, 0.0f}, {3.0f, 0.8f}, {3.0f, -1.5f}}) {
+      SCOPED_TRACE(Format("{} m across, {} m up, {} fps", gap, rise, fps));
+      Course course(fps);
+      course.AddSolid({-2, -9, -3}, {2, 0, 5});
+      course.AddSolid({-2, -9, 5 + gap}, {2, rise, 12 + gap});
+      course.Start();
+      const auto manager = course.body->Get<Kelvo_ThirdPerson::PlayerController>();
+      course.Hold({W, Space});
+      ASSERT_TRUE(course.Until([&] { return manager->IsInAir; }));
+      course.Hold({});
+      ASSERT_TRUE(course.Until([&] { return !manager->IsInAir; }));
+      EXPECT_LT(Length(Flat(course.position() - course.parkour->matchPosGlobal)), 0.05f);
+    }
+  }
+}
+
 TEST(Parkour, ALongFallShakesTheCameraAndRollsWhereThereIsRoom) {
   for (const bool room : {true, false}) {
     Course course;

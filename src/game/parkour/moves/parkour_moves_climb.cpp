@@ -89,10 +89,7 @@ Routine ParkourMoves::DoPredictiveClimb(Ref<ClimbPoint> point, int climbTransiti
 
 void ParkourMoves::Approach(Flight& flight, Catch& hold) {
   const float time = flight.launch.time;
-  if (flight.timer <= time) {
-    Fly(flight);
-    ySpeed += gravity() * Time::delta();
-  }
+  if (flight.timer <= time) Fly(flight);
   if (hold.entered) return;
   if (flight.timer >= time * (1 - kCatchShare)) {
     animator->CrossFade(hold.state, 0.3f);

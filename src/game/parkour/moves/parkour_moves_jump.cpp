@@ -46,8 +46,11 @@ Flight ParkourMoves::TakeOff(Vec3 target, Quat facing) {
   return flight;
 }
 
+// A frame of the arc at its mean vertical speed, so that the body keeps to the arc at any frame rate.
 Vec3 ParkourMoves::Fly(const Flight& flight) {
-  const Vec3 moved = WithY(flight.launch.velocity, ySpeed) * Time::delta();
+  const float before = ySpeed;
+  ySpeed += gravity() * Time::delta();
+  const Vec3 moved = WithY(flight.launch.velocity, (before + ySpeed) / 2) * Time::delta();
   body().Translate(moved);
   return moved;
 }
@@ -79,7 +82,6 @@ Routine ParkourMoves::DoPredictiveJump(JumpData jumpPoint, std::string animName,
   Flight flight = TakeOff(jumpPoint.rootPosition, facing);
   while (holdsBody(Mover::Parkour)) {
     flight.timer += Time::delta();
-    ySpeed += gravity() * Time::delta();
     const Vec3 moved = Fly(flight);
     if (mayTurnInFlight()) TurnTowards(facing);
     if (HasLanded(jumpPoint, flight, moved)) {
