@@ -29,6 +29,7 @@ void Bouncer::WatchTheFallen() {
       for (const Ref<RigidBody>& part : guest->regdollRigidbodys) {
         const float depth = -part->Get<Collider>()->bounds().center.y;
         play.WorstFigure("worst_sinking_m", std::max(depth, 0.0f));
+        play.Limit("worst_sinking_m", {.most = 0});  // A part whose middle is under the floor is half in it.
       }
     }
   });

@@ -1,8 +1,38 @@
 #include "playtest/parkour_pilot.h"
 
 namespace playtest {
+namespace {
 
 using enum KeyCode;
+
+constexpr double kWorstGripError = 0.02;    // Metres from the edge, which a player sees as a hand on it.
+constexpr double kWorstLandingError = 0.5;  // Metres in plan from the point that the jump aimed at.
+constexpr double kNoGripError = 1e-4;       // Nearer than this, the hand is measured against itself.
+constexpr double kWorstGripErrorBeforeIk = 0.025;  // Within which the hang IK pulls with all its weight.
+
+// Where the fingers close on an edge. The hand IK keeps the way the hand faces, so the grip keeps its
+// offset from the wrist through it.
+Vec3 GripOf(const Animator& animator, Limb hand) {
+  return animator.bone(EndBone(hand))->pose().TransformPoint(RestGrip(hand));
+}
+
+// From the rim of the box's top face, which is where a hand holds a ledge or a bar.
+float DistanceToTopEdge(const Collider& ledge, Vec3 point) {
+  const ColliderShape box = ledge.Shape();
+  const Vec3 local = ledge.object().pose().InverseTransformPoint(point) - box.center;
+  const Vec3 half = box.extents;
+  Vec3 rim{Clamp(local.x, -half.x, half.x), half.y, Clamp(local.z, -half.z, half.z)};
+  if (std::abs(rim.x) < half.x && std::abs(rim.z) < half.z) {  // Over the top: the nearer side's edge.
+    if (half.x - std::abs(rim.x) < half.z - std::abs(rim.z)) {
+      rim.x = std::copysign(half.x, rim.x);
+    } else {
+      rim.z = std::copysign(half.z, rim.z);
+    }
+  }
+  return Distance(local, rim);
+}
+
+}  // namespace
 
 ParkourPilot::ParkourPilot(Playtest& play)
     : Pilot(play),
@@ -54,12 +84,21 @@ void ParkourPilot::Finish() {
       "the move ends", [&] { return !busy(); }, 6);
   if (!hanging()) return;
   play.Frames();
+  const Ref<Collider> ledge = climbing->currentPoint()->object().parent()->Get<Collider>();
+  play.Expect(ledge && ledge->Shape().kind == ColliderShape::Kind::Box, "a box to hold at {}", Whereabouts());
   for (const Limb hand : {Limb::LeftHand, Limb::RightHand}) {
-    const Vec3 grip = climbing->RecordOf(hand).currentIkVecPoint;
-    play.WorstFigure("worst_grip_error_m", Distance(animator->bone(EndBone(hand))->position(), grip));
-    play.WorstFigure("worst_grip_error_before_ik_m", Distance(climbing->PositionOf(hand), grip));
-    play.Expect(Distance(grip, hold()) < 0.3f, "the grip belongs to the point held at {}", Whereabouts());
+    const Vec3 grip = GripOf(*animator, hand), wrist = animator->bone(EndBone(hand))->position();
+    const float error = DistanceToTopEdge(*ledge, grip);
+    play.WorstFigure("worst_grip_error_m", error);
+    play.WorstFigure("worst_grip_error_before_ik_m",
+                     DistanceToTopEdge(*ledge, climbing->PositionOf(hand) + grip - wrist));
+    play.Expect(error <= kWorstGripError, "the {} hand on its ledge at {}, not {:.3f} m off",
+                IsLeft(hand) ? "left" : "right", Whereabouts(), error);
+    const Vec3 goal = climbing->RecordOf(hand).currentIkVecPoint;
+    play.Expect(Distance(goal, hold()) < 0.3f, "the grip belongs to the point held at {}", Whereabouts());
   }
+  play.Limit("worst_grip_error_m", {.least = kNoGripError, .most = kWorstGripError});
+  play.Limit("worst_grip_error_before_ik_m", {.most = kWorstGripErrorBeforeIk});
 }
 
 void ParkourPilot::Move(std::initializer_list<KeyCode> keys, std::string_view wanted) {
@@ -86,6 +125,12 @@ float ParkourPilot::Leap(Vec3 direction, std::string_view wanted) {
   Await(
       "the end of the flight", [&] { return !manager->IsInAir; }, 3);
   const float error = Length(Flat(position() - parkour->matchPosGlobal));
+  if (!hanging()) {  // It aimed at a place to land, not at a ledge.
+    play.WorstFigure("worst_landing_error_m", error);
+    play.Limit("worst_landing_error_m", {.most = kWorstLandingError});
+    play.Expect(error <= kWorstLandingError, "a landing on its point, not {:.2f} m off at {}", error,
+                Whereabouts());
+  }
   Reach(wanted);
   Finish();
   return error;

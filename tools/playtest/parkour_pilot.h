@@ -19,7 +19,8 @@ class ParkourPilot : public Pilot {
 
   // Runs up to the face ahead: an obstacle, or a wall with a ledge.
   void Vault(Vec3 direction, std::string_view state);
-  // Runs to the edge ahead. Gives how far from the point that the search found the root came down, in plan.
+  // Runs to the edge ahead. Gives how far from the point that the search found the root came down, in plan,
+  // and fails when a jump lands farther than its figure "worst_landing_error_m" allows.
   float Leap(Vec3 direction, std::string_view state);
   // The same to a swing bar, keeping the key down to swing on to the end of the row.
   void Swing(Vec3 direction);
@@ -31,7 +32,7 @@ class ParkourPilot : public Pilot {
   void RunToEdge(Vec3 direction);
   void Begin(std::initializer_list<KeyCode> keys);  // Leaves the keys down.
   void Reach(std::string_view state);
-  void Finish();  // In a hang, notes the figure "worst_grip_error_m".
+  void Finish();  // In a hang, notes the figure "worst_grip_error_m" and fails beyond its limit.
 
   Ref<Kelvo_ParkourSystem::ParkourController> parkour;
   Ref<Kelvo_ParkourSystem::ClimbController> climbing;

@@ -16,6 +16,10 @@ namespace playtest {
 namespace {
 
 constexpr int kFaultsPrinted = 10;
+// The game lowers its resolution while frames take longer than this. Software drawing was measured at
+// 35 fps with 60,000 triangles in 120 draws, so the counts scale that load to the same 20 fps.
+constexpr double kSlowestFrameMs = 1000.0 / 20;
+constexpr double kMostTriangles = 60000 * 35 / 20.0, kMostDrawCalls = 120 * 35 / 20.0;
 constexpr DateTime kLaunchTime{2030, 3, 14, 12};
 
 double WallSeconds() {
@@ -28,16 +32,29 @@ std::string MakeTemporaryFolder() {
   return path;
 }
 
+constexpr uint64_t kHashPrime = 0x100000001b3;
+
 uint64_t HashPoses(uint64_t hash) {
   for (const auto& root : RootObjects()) {
     for (const auto& object : root->Subtree()) {
       const auto& [p, q] = object->pose();
       for (const float value : {p.x, p.y, p.z, q.x, q.y, q.z, q.w}) {
-        hash = (hash ^ std::bit_cast<uint32_t>(value)) * 0x100000001b3;
+        hash = (hash ^ std::bit_cast<uint32_t>(value)) * kHashPrime;
       }
     }
   }
   return hash;
+}
+
+uint64_t HashText(uint64_t hash, std::string_view text) {
+  for (const char letter : text) hash = (hash ^ static_cast<unsigned char>(letter)) * kHashPrime;
+  return hash;
+}
+
+bool BelongsToPlayer(const SceneObject& object) {
+  if (object.tag == "Player") return true;
+  const Ref<SceneObject> parent = object.parent();
+  return parent && BelongsToPlayer(*parent);
 }
 
 }  // namespace
@@ -85,7 +102,7 @@ void Playtest::Launch(const content::LaunchOptions& options, const std::function
 
 void Playtest::Quit() {
   if (!world_) return;
-  digest_ = HashPoses(digest_);
+  FoldIntoDigest();
   eachFrame.clear();
   held_.clear();
   world_->Quit();
@@ -100,6 +117,7 @@ void Playtest::Frames(int count) {
       world_->Step(1 / settings_.fps);
     }
     seconds_ += 1.0 / settings_.fps;
+    FoldIntoDigest();
     NoteStates();
     for (const auto& watch : eachFrame) watch();
   }
@@ -131,25 +149,38 @@ void Playtest::Draw() {
   drawingMs_ += (WallSeconds() - start) * 1000;
   WorstFigure("max_draw_calls", stats.drawCalls);
   WorstFigure("max_triangles", stats.triangles);
+  Limit("max_draw_calls", {.most = kMostDrawCalls});
+  Limit("max_triangles", {.most = kMostTriangles});
   if (settings_.render) Figure("render_ms", drawingMs_ / ++drawnFrames_);
+  Limit("render_ms", {.most = kSlowestFrameMs});
   for (const std::string& path : std::exchange(pendingShots_, {}))
     errors_ += !picture_->ReadPixels().SavePng(path);
+}
+
+// Every frame, so that two runs that part and meet again differ; the clock and the scene tell apart runs
+// that hold the same poses at other times.
+void Playtest::FoldIntoDigest() {
+  digest_ = HashText(digest_, Scenes::currentName());
+  digest_ = (digest_ ^ std::bit_cast<uint64_t>(seconds_)) * kHashPrime;
+  digest_ = HashPoses(digest_);
 }
 
 // Hidden copies that only sample clips draw nothing, and do not count.
 void Playtest::NoteStates() {
   if (seconds_ >= nextAnimatorSearch_) {
     nextAnimatorSearch_ = seconds_ + 0.5;
-    animators_ = FindAll<Animator>();
-    std::erase_if(animators_, [](const Ref<Animator>& animator) {
-      return std::ranges::none_of(animator->object().GetAllInChildren<Renderer>(),
-                                  [](const Ref<Renderer>& renderer) { return renderer->enabled(); });
-    });
+    characters_.clear();
+    for (const Ref<Animator>& animator : FindAll<Animator>()) {
+      const auto drawn = [](const Ref<Renderer>& renderer) { return renderer->enabled(); };
+      if (std::ranges::none_of(animator->object().GetAllInChildren<Renderer>(), drawn)) continue;
+      const SceneObject& object = animator->object();
+      characters_.push_back({animator, BelongsToPlayer(object) ? &states_ : &othersStates_[object.name]});
+    }
   }
-  for (const Ref<Animator>& animator : animators_) {
+  for (const auto& [animator, states] : characters_) {
     if (!animator || !animator->isActiveAndEnabled()) continue;
     const StateInfo state = animator->nextState();
-    if (!state.name.empty() && !states_.contains(state.name)) states_.emplace(state.name);
+    if (!state.name.empty() && !states->contains(state.name)) states->emplace(state.name);
   }
 }
 
@@ -157,8 +188,25 @@ void Playtest::WorstFigure(const std::string& name, double value) {
   Figure(name, figures_.contains(name) ? std::max(figures_[name], value) : value);
 }
 
+bool Playtest::OthersEntered(const std::string& state) const {
+  return std::ranges::any_of(othersStates_, [&](const auto& other) { return other.second.contains(state); });
+}
+
 void Playtest::ExpectStates(std::initializer_list<const char*> states) {
-  for (const char* state : states) Expect(Entered(state), "state \"{}\" was entered", state);
+  for (const char* state : states) Expect(Entered(state), "the player entered state \"{}\"", state);
+}
+
+void Playtest::ExpectOthersStates(std::initializer_list<const char*> states) {
+  for (const char* state : states) Expect(OthersEntered(state), "somebody else entered state \"{}\"", state);
+}
+
+void Playtest::CheckFigures() const {
+  for (const auto& [name, value] : figures_) {
+    const auto limits = limits_.find(name);
+    Expect(limits != limits_.end(), "the figure \"{}\" has limits", name);
+    const auto [least, most] = limits->second;
+    Expect(value >= least && value <= most, "{} within {} to {}, not {}", name, least, most, value);
+  }
 }
 
 int Playtest::CountLogged(std::string_view text) const {
@@ -170,6 +218,7 @@ bool Playtest::Run(const std::string& name, const std::function<void(Playtest&)>
   bool finished = false;
   try {
     script(*this);
+    CheckFigures();
     finished = true;
   } catch (const std::exception& failure) {
     fmt::print(stderr, "{} failed at {:.2f} s: {}\n", name, seconds_, failure.what());
@@ -192,6 +241,7 @@ bool Playtest::Run(const std::string& name, const std::function<void(Playtest&)>
                                       {"wall_seconds", std::round((WallSeconds() - start) * 1000) / 1000},
                                       {"digest", Format("{:016x}", digest_)},
                                       {"states", states_},
+                                      {"character_states", othersStates_},
                                       {"figures", figures}};
   fmt::print("{}\n", report.dump());
   return ok;

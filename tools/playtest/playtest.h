@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <limits>
 #include <map>
 #include <memory>
 #include <optional>
@@ -55,7 +56,7 @@ class Playtest {
   const Settings& settings() const { return settings_; }
 
   template <class... Args>
-  void Expect(bool holds, fmt::format_string<Args...> what, Args&&... args) {
+  void Expect(bool holds, fmt::format_string<Args...> what, Args&&... args) const {
     if (!holds) throw Failure("expected: " + Format(what, std::forward<Args>(args)...));
   }
 
@@ -78,9 +79,18 @@ class Playtest {
   void Figure(const std::string& name, double value) { figures_[name] = value; }
   void WorstFigure(const std::string& name, double value);  // Keeps the largest.
   double figure(const std::string& name) const { return figures_.contains(name) ? figures_.at(name) : 0; }
-  // States that the animator of anything visible has entered.
+  // Every figure written needs one, from what the game promises or what a player would see. A play that
+  // ends with a figure outside its limits, or with a figure that has none, fails.
+  struct Limits {
+    double least = -std::numeric_limits<double>::infinity();
+    double most = std::numeric_limits<double>::infinity();
+  };
+  void Limit(const std::string& name, Limits limits) { limits_[name] = limits; }
+  // States that the player's character has entered, and those that anybody else who is visible has.
   bool Entered(const std::string& state) const { return states_.contains(state); }
+  bool OthersEntered(const std::string& state) const;
   void ExpectStates(std::initializer_list<const char*> states);
+  void ExpectOthersStates(std::initializer_list<const char*> states);
   int CountLogged(std::string_view text) const;  // Lines that contain it, since the last launch.
 
   // Runs `script` and prints the closing line of JSON. False when it failed or a fault was logged.
@@ -92,6 +102,8 @@ class Playtest {
   void Record(LogLevel level, std::string_view line);
   void Draw();
   void NoteStates();
+  void FoldIntoDigest();
+  void CheckFigures() const;
 
   Settings settings_;
   std::string dataFolder_;
@@ -100,9 +112,16 @@ class Playtest {
   LogSink previousSink_;
   std::vector<std::string> log_;
   std::vector<std::string> pendingShots_;
-  std::vector<Ref<Animator>> animators_;
-  std::set<std::string, std::less<>> states_;
+  using States = std::set<std::string, std::less<>>;
+  struct Character {
+    Ref<Animator> animator;
+    States* states;  // The player's, or one of the others'.
+  };
+  std::vector<Character> characters_;
+  States states_;
+  std::map<std::string, States, std::less<>> othersStates_;  // By the name of the animator's object.
   std::map<std::string, double> figures_;
+  std::map<std::string, Limits> limits_;
   std::set<KeyCode> held_;
   uint64_t digest_ = 0;
   double seconds_ = 0;

@@ -55,6 +55,12 @@ Bone EndBone(Limb limb) {
   return kEnds[Index(limb)];
 }
 
+Vec3 RestGrip(Limb hand) {
+  const Vec3 knuckles = RestOffset(IsLeft(hand) ? LeftFingers : RightFingers);
+  const Vec3 palmward = Normalized(IsLeft(hand) ? Cross(kForward, knuckles) : Cross(knuckles, kForward));
+  return knuckles + palmward * kFingerRadius;
+}
+
 SceneObject& AddSkeleton(SceneObject& parent) {
   SceneObject* objects[kBoneCount] = {};
   for (int i = 0; i < kBoneCount; ++i) {

@@ -33,9 +33,10 @@ enum class AvatarTarget { Root, Body, LeftFoot, RightFoot, LeftHand, RightHand }
 
 constexpr float kAnkleHeight = 0.09f;
 constexpr float kHeadTop = 1.8f;
-constexpr float kFingerLength = 0.09f;  // From the knuckles, where the finger bone starts.
-constexpr float kHeelLength = 0.06f;    // Behind the ankle.
-constexpr float kToeLength = 0.07f;     // From the ball of the foot, where the toe bone starts.
+constexpr float kFingerLength = 0.09f;    // From the knuckles, where the finger bone starts.
+constexpr float kFingerRadius = 0.0135f;  // At the knuckles.
+constexpr float kHeelLength = 0.06f;      // Behind the ankle.
+constexpr float kToeLength = 0.07f;       // From the ball of the foot, where the toe bone starts.
 
 constexpr int Index(Bone bone) { return static_cast<int>(bone); }
 constexpr int Index(Limb limb) { return static_cast<int>(limb); }
@@ -49,6 +50,8 @@ Bone Opposite(Bone bone);
 Vec3 RestPosition(Bone bone);  // From the root, which is on the floor between the feet.
 Vec3 RestOffset(Bone bone);    // From the parent.
 Bone EndBone(Limb limb);
+// Where a closed hand holds an edge or a bar, from its wrist at rest: on the palm side of the knuckles.
+Vec3 RestGrip(Limb hand);
 
 // Creates the bones at rest and returns the hips. `parent` must stand where the animator's object does.
 SceneObject& AddSkeleton(SceneObject& parent);

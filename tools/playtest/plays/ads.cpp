@@ -130,6 +130,8 @@ void PlayAds(Playtest& play) {
   play.Expect(analytics >= 3 && attribution > analytics, "revenue reaches both files");
   play.Figure("analytics_impressions", analytics);
   play.Figure("attribution_revenues", attribution);
+  play.Limit("analytics_impressions", {.least = 3});
+  play.Limit("attribution_revenues", {.least = 4});
 }
 
 const Play kAds("ads", PlayAds);

@@ -26,6 +26,7 @@ void StampTwelve(Bouncer& door) {
     play.Until(
         "the guest goes the way of the stamp", [&] { return Distance(guest->position(), way) < 0.6f; }, 15);
     play.Figure("customers_stamped", number);
+    play.Limit("customers_stamped", {.least = 12, .most = 12});
   }
   door.LookAt({3, 1, 3});
   play.Press(V);
@@ -48,6 +49,7 @@ void BringThePolice(Bouncer& door) {
   play.Until(
       "the police go", [&] { return !door.hub().police; }, 50);
   play.Figure("police_stay_s", play.seconds() - came);
+  play.Limit("police_stay_s", {.least = 46.8, .most = 47.2});
   play.Expect(std::abs(play.seconds() - came - 47) < 0.2 && door.hub().currentStars == 0,
               "they stay 47 s and take the stars");
   play.Press(V);

@@ -29,6 +29,7 @@ void SeeItGetUp(Bouncer& door, Guest guest) {
       "the guest gets up", [&] { return guest->currentState == State::GettingUp; }, 2);
   const float moved = Length(Flat(guest->Hips->position() - lying));
   door.play.WorstFigure("worst_get_up_shift_m", moved);
+  door.play.Limit("worst_get_up_shift_m", {.most = 0.1});
   door.play.Expect(moved < 0.1f, "it gets up where it lies, not {} m away", moved);
 }
 
@@ -52,7 +53,7 @@ void Search(Bouncer& door) {
               "the x-ray shows the guest's insides");
 
   MeetWith(door, "Trumpet");
-  for (int blasts = 0; !play.Entered("Spin In Place") || !play.Entered("Agony"); ++blasts) {
+  for (int blasts = 0; !play.OthersEntered("Spin In Place") || !play.OthersEntered("Agony"); ++blasts) {
     play.Expect(blasts < 20, "the trumpet has both its effects");
     door.LookAt(door.Chest(guest));
     play.Press(C);
@@ -163,7 +164,7 @@ void PlayClubGadgets(Playtest& play) {
   RideMissile(door, "Blue missiles");
   FlyAway(door);
   door.Meet();
-  play.ExpectStates({"Getting Up Front", "Getting Up Back", "Spin In Place", "Agony"});
+  play.ExpectOthersStates({"Getting Up Front", "Getting Up Back", "Spin In Place", "Agony"});
 }
 
 const Play kClubGadgets("club-gadgets", PlayClubGadgets);

@@ -77,6 +77,7 @@ void ExpectTheQueueToGoOn(Bouncer& door) {
     play.Until(
         "a guest comes to be inspected", [&] { return static_cast<bool>(door.inspected()); }, 60);
     play.WorstFigure("longest_wait_for_guest_s", play.seconds() - since);
+    play.Limit("longest_wait_for_guest_s", {.most = 60});
   }
 }
 
@@ -103,6 +104,10 @@ void MonkeyAtClubDoor(MonkeyPlayer& monkey) {
   }
   play.Expect(play.figure("most_customers") <= 8 && LiveObjectCount() < objects + 400,
               "nothing has piled up");
+  for (const char* mischief : {"hits", "throws", "launches"})
+    play.Limit(mischief, {.least = play.seconds() < 600 ? 0.0 : 1.0});
+  play.Limit("most_customers", {.most = 8});
+  play.Limit("most_objects", {.most = objects + 400.0});
 }
 
 const Monkey kClubDoor("ClubDoor", MonkeyAtClubDoor);

@@ -25,15 +25,17 @@ int Respawns(const Playtest& play) { return play.CountLogged("respawning..."); }
 void PlayEscapeRun(Playtest& play) {
   play.Launch({.scene = "EscapeRun"});
   const std::vector<Ref<ParkourAI>> guides = FindAll<ParkourAI>();
-  std::vector<int> lastPoints(guides.size());
+  play.Expect(!guides.empty(), "guides on the course");
+  std::vector<int> lastPoints(guides.size()), laps(guides.size());
   play.eachFrame.push_back([&] {
     for (size_t i = 0; i < guides.size() && guides[i]; ++i) {
       play.Expect(guides[i]->position().y > 3, "guide {} keeps to the course", i);
-      if (guides[i]->currentIndex < std::exchange(lastPoints[i], guides[i]->currentIndex))
-        play.Figure("guide_laps", play.figure("guide_laps") + 1);
+      laps[i] += guides[i]->currentIndex < std::exchange(lastPoints[i], guides[i]->currentIndex);
     }
   });
   RunEscape(play);
+  play.Figure("fewest_guide_laps", std::ranges::min(laps));
+  play.Limit("fewest_guide_laps", {.least = 1});  // Each guide runs its way round and starts again.
   play.Expect(Respawns(play) == 0, "a clean run");
   play.Click("Start afresh");
   play.Expect(Scenes::currentName() == "Menu" && !Prefs::Has("CurrentLevel"),
@@ -54,6 +56,7 @@ void ExpectRespawned(Escapee& escapee) {
   escapee.RunAlong(
       spawn.rotation * kForward, "it runs again", [&] { return escapee.speed() > 3; }, 1.5f);
   play.WorstFigure("worst_seconds_to_control", play.seconds() - start);
+  play.Limit("worst_seconds_to_control", {.most = 2});
   escapee.Stop();
 }
 

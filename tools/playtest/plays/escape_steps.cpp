@@ -106,20 +106,17 @@ void Escapee::RunSection() {
 
 void RunEscape(Playtest& play) {
   Escapee escapee(play);
-  const double start = play.seconds();
   while (escapee.section() < PrisonGameManager::Instance()->totalLevels) {
     escapee.Look(escapee.course->sections[escapee.section()].plaza->forward());
     play.Shot(Format("checkpoint-{}", escapee.section()));
     escapee.RunSection();
   }
-  play.Figure("sections_reached", escapee.section());
   play.Expect(PrisonGameManager::Instance()->progressText->text == "100%",
               "the last checkpoint fills the bar");
   play.Shot("helipad");
   escapee.RunAt(escapee.course->helipad->position(), "the helicopter",
                 [&] { return !escapee.body->activeSelf(); });
   play.ReleaseAll();
-  play.Figure("run_seconds", play.seconds() - start);
   for (const float seconds : {1.0f, 3.5f, 3.5f}) {
     play.Wait(seconds);
     play.Shot("cutscene");

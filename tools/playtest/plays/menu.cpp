@@ -18,7 +18,6 @@ void ExpectEventsInOrder(Playtest& play, const std::vector<std::string>& wanted)
     from = std::find(from, events.end(), event);
     play.Expect(from++ != events.end(), "the event \"{}\" is reported in its turn", event);
   }
-  play.Figure("analytics_events", events.size());
 }
 
 void UseSettings(Playtest& play) {

@@ -146,8 +146,6 @@ void PlayYardClimb(Playtest& play) {
   SwingAcross(pilot);
   play.eachFrame.clear();
   play.ExpectStates({"HangIdles", "FallIdle", "Jump Idle", "Jump Idle M"});
-  const double error = play.figure("worst_grip_error_m");
-  play.Expect(error <= 0.05, "hands on their grips, not {} m off", error);
 }
 
 void StartHanging(Pilot& walker) {

@@ -36,6 +36,7 @@ void WatchMoves(ParkourPilot& pilot) {
     if (!controlled || pilot.state() != state || pilot.animator->inTransition()) since = pilot.play.seconds();
     state = pilot.state();
     pilot.play.WorstFigure("longest_move_s", pilot.play.seconds() - since);
+    pilot.play.Limit("longest_move_s", {.most = 10});
     if (pilot.play.seconds() - since > 10)
       pilot.play.Expect(false, "an end to the move at {}", pilot.Whereabouts());
   });

@@ -13,6 +13,10 @@ using namespace content;
 using namespace Kelvo_ParkourAI;
 
 constexpr Vec3 kChasePad{27, 0, -14}, kSafePad{27, 0, -29}, kCallPad{15, 0, -16}, kMeetPad{7, 0, -16};
+constexpr float kProgress = 0.3f;    // Nearer to its goal than ever, by this much, in metres.
+constexpr float kNewGoal = 1;        // A goal that has moved this far is a new one.
+constexpr float kLongestStall = 5;   // Seconds without progress, with nobody in the way.
+constexpr float kLongestBlock = 12;  // The same, with somebody in the way.
 
 // What one runner has been seen to do.
 struct Record {
@@ -24,15 +28,17 @@ struct Record {
   Ref<AIController> brain;
   std::set<std::string> states;
   std::set<const SceneObject*> ledges;
-  Vec3 lastPlace;
+  Vec3 lastPlace, goal;
   int wayPoint = -1, laps = 0;
-  float travelled = 0, stalled = 0;
+  float travelled = 0, nearest = 0, stalled = 0, blocked = 0;  // `nearest` to the goal so far.
   bool shimmied = false;
 };
 
 class Watch {
  public:
   explicit Watch(ParkourPilot& pilot) : pilot(pilot), play(pilot.play) {
+    play.Limit("longest_stall_s", {.most = kLongestStall});
+    play.Limit("longest_block_s", {.most = kLongestBlock});
     for (const Ref<AIController>& brain : FindAll<AIController>())
       records_[brain->object().name] = {.brain = brain, .lastPlace = brain->position()};
     play.eachFrame.push_back([this] {
@@ -66,11 +72,25 @@ class Watch {
       record.travelled += moved;
       record.lastPlace = record.position();
     }
-    record.stalled =
-        moved > 0.3f || !WantsToMove(record) || IsBlocked(record) ? 0 : record.stalled + Time::delta();
+    NoteProgress(name, record);
+  }
+
+  // Moving counts only where it brings the runner nearer to where it is going, so shuffling does not.
+  void NoteProgress(const std::string& name, Record& record) {
+    const Vec3 goal = record.brain->Get<NavMeshAgent>()->destination();
+    const float toGo = Distance(record.position(), goal);
+    if (!WantsToMove(record) || Distance(goal, record.goal) > kNewGoal || toGo < record.nearest - kProgress) {
+      record.goal = goal;
+      record.nearest = toGo;
+      record.stalled = record.blocked = 0;
+    } else {
+      (IsBlocked(record) ? record.blocked : record.stalled) += Time::delta();
+    }
     play.WorstFigure("longest_stall_s", record.stalled);
-    play.Expect(record.stalled <= 5, "{} is not stuck at ({}, {}, {})", name, record.position().x,
-                record.position().y, record.position().z);
+    play.WorstFigure("longest_block_s", record.blocked);
+    play.Expect(record.stalled <= kLongestStall && record.blocked <= kLongestBlock,
+                "{} gets on toward ({:.1f}, {:.1f}, {:.1f}), not stuck at ({:.1f}, {:.1f}, {:.1f})", name,
+                goal.x, goal.y, goal.z, record.position().x, record.position().y, record.position().z);
   }
 
   // A runner with no way on also takes its next way point, from wherever it has got to.
@@ -186,7 +206,9 @@ void AwaitChaser(Watch& watch, Vec3 spot, const std::string& where) {
                 Distance(chaser.position(), pilot.position()));
     pilot.Steer(chaser.position() - pilot.position());
   }
-  play.WorstFigure("slowest_catch_s", play.seconds() - start);
+  const double took = play.seconds() - start;
+  if (took >= play.figure("slowest_catch_s")) play.Limit("slowest_catch_s", {.most = limit});  // Its own.
+  play.WorstFigure("slowest_catch_s", took);
   play.Shot(where);
   play.Frames();
 }

@@ -36,6 +36,7 @@ void MeasureSpeed(Pilot& pilot, const std::string& gait, float expected) {
   play.Wait(0.6f);
   const double speed = Distance(pilot.position(), from) / (play.seconds() - since);
   play.Figure(gait + "_mps", speed);
+  play.Limit(gait + "_mps", {.least = expected * 0.98, .most = expected * 1.02});
   play.Expect(std::abs(speed / expected - 1) < 0.02, "a {} at {} m/s, not {}", gait, expected, speed);
 }
 
@@ -121,6 +122,7 @@ void MeasureFeet(Pilot& pilot, const std::string& place) {
     const float gap =
         Dot(pilot.animator->bone(foot)->position() - ground.point, ground.normal) - kAnkleHeight;
     pilot.play.WorstFigure("foot_gap_m", std::abs(gap));
+    pilot.play.Limit("foot_gap_m", {.most = 0.05});
     pilot.play.Expect(std::abs(gap) < 0.05f, "feet rest on the {}, not {} m off", place, gap);
   }
 }

@@ -55,7 +55,7 @@ void SculptHand(Sculptor& sculptor, float lift, Color palm, Color fingers) {
     float forward, length;
   } kFingers[] = {{0.033f, 0.078f}, {0.011f, 0.086f}, {-0.011f, 0.08f}, {-0.032f, 0.064f}};
   for (const auto [forward, length] : kFingers) {
-    sculptor.Strand({knot(kKnuckles - 0.008f, forward, 0, 0.0135f),
+    sculptor.Strand({knot(kKnuckles - 0.008f, forward, 0, kFingerRadius),
                      knot(kKnuckles + length * 0.5f, forward * 1.06f, 0.002f, 0.0125f),
                      knot(kKnuckles + length * 0.9f, forward * 1.08f, 0.014f, 0.011f),
                      knot(kKnuckles + length, forward * 1.08f, 0.02f, 0)},
