@@ -16,6 +16,39 @@ TEST(FootIk, TurnsTheFeetToASlopeUpToTheLimit) {
   }
 }
 
+// A stride made for level ground would put the leading toes into a ramp, and the trailing heel into the
+// ramp when going down it. With the placement off too, for the escape run leaves it off.
+TEST(FootIk, FeetStayOutOfARampAtAnySpeed) {
+  const struct {
+    float slope;
+    bool placement;
+    std::initializer_list<KeyCode> keys;
+  } cases[] = {{25, true, {KeyCode::W}},
+               {25, false, {KeyCode::W}},
+               {-25, true, {KeyCode::W}},
+               {25, true, {KeyCode::Tab, KeyCode::W}}};
+  for (const auto& [slope, placement, keys] : cases) {
+    Playground world(50, {.footIk = placement});
+    const Quat tilt = Euler(-slope, 0, 0);
+    world.floor->SetPose({tilt * (kDown * 0.5f), tilt});
+    world.body->SetPosition(kUp * 0.1f);
+    world.Run(1);
+    float deepest = 0;
+    for (const KeyCode key : keys) InputFeed::Key(key, true);
+    for (float time = 0; time < 2; time += Time::delta(), world.Frames()) {
+      for (const Bone toes : {Bone::LeftToes, Bone::RightToes}) {
+        const SceneObject& foot = *world.animator->bone(ParentOf(toes));
+        for (const Vec3 sole : {world.animator->bone(toes)->TransformPoint({0, -0.025f, kToeLength}),
+                                foot.TransformPoint({0, -kAnkleHeight, -kHeelLength})})
+          deepest = std::max(deepest, -Dot(sole, tilt * kUp));
+      }
+    }
+    for (const KeyCode key : keys) InputFeed::Key(key, false);
+    EXPECT_LT(deepest, 0.02f) << slope << " degrees, placement " << placement << ", " << keys.size()
+                              << " keys";
+  }
+}
+
 TEST(Footsteps, ATerrainGivesItsStrongestLayerEvenBeyondItsEdge) {
   Playground world;
   const auto texture = [](const char* name) { return std::make_shared<Texture>(name, 1, 1); };

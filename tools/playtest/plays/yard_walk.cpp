@@ -1,5 +1,6 @@
 #include "engine/audio/audio_source.h"
 #include "engine/device/prefs.h"
+#include "playtest/body_watch.h"
 #include "playtest/yard_stations.h"
 
 namespace playtest {
@@ -159,6 +160,8 @@ void PlayYardWalk(Playtest& play) {
   play.Launch({.scene = "Yard"});
   Pilot pilot(play);
   pilot.WatchCamera();
+  BodyWatch bodies(play, "worst_penetration_m");
+  bodies.AddPlayer();
   std::set<std::string> heard;
   play.eachFrame.push_back([&] {
     for (const auto& root : RootObjects()) {
@@ -190,6 +193,7 @@ void PlayYardWalk(Playtest& play) {
                      "LandAndStepForward"});
   for (const char* step : {"Stone step", "Grass step", "Wood step", "Sand step"})
     play.Expect(heard.contains(step), "a {}", step);
+  bodies.ExpectOutOfSolids();
   play.eachFrame.clear();
 }
 

@@ -30,12 +30,21 @@ class FootIK : public Component, public IkHandler {
     float height, weight;
   };
 
+  struct Goal {
+    Pose place;  // Where the body's offset from the root does not count.
+    float positionWeight = 0, rotationWeight = 0;
+  };
+
   void FadeOut();
+  void KeepOutOfGround();
   Footing Probe(Limb foot, ParameterId curve) const;
   Vec3 LowerBody(float groundHeight);
-  void Aim(const Footing& footing, float ankleHeight, Vec3 lowered);
+  Pose Aim(const Footing& footing, float ankleHeight, Vec3 lowered);
+  void Place(Limb foot, Goal goal);
+  float SoleDepth(Limb foot, const Pose& ankle) const;
 
   float ikSmooth = 0;
+  Pose places_[2];  // The feet's last goals, which stay while their weights fade.
   Ref<Animator> animator;
   Ref<PlayerController> playerController;
   float offs = 0;

@@ -1,0 +1,128 @@
+#include "playtest/body_watch.h"
+
+#include "engine/render/skinned_mesh_renderer.h"
+#include "game/core/camera/camera_controller.h"
+#include "playtest/solid_depth.h"
+
+namespace playtest {
+namespace {
+
+struct Watched {
+  Ref<SceneObject> body;
+  Ref<Animator> animator;
+};
+
+// The bone that moves the vertex most.
+std::string BoneOf(const SkinnedMeshRenderer& renderer, size_t vertex) {
+  if (vertex >= renderer.mesh->skin.size()) return renderer.object().name;
+  const SkinWeights& skin = renderer.mesh->skin[vertex];
+  int most = 0;
+  for (int i = 1; i < 4; ++i) most = skin.weights[i] > skin.weights[most] ? i : most;
+  const size_t bone = skin.bones[most];
+  return bone < renderer.bones.size() && renderer.bones[bone] ? renderer.bones[bone]->name : "?";
+}
+
+}  // namespace
+
+struct BodyWatch::Measure {
+  void operator()(const Watched& watched);
+  Watched Player();
+
+  Playtest& play;
+  std::string figure;
+  float limit;
+  std::vector<Watched> bodies;
+  bool player = false;
+  Ref<Kelvo_ThirdPerson::CameraController> camera;
+  SolidDepth depth;
+  Mesh posed;
+  std::vector<Vec3> points;
+  std::vector<std::string> pointBones;
+  float deepest = 0;
+  std::string deepestAt;
+};
+
+BodyWatch::BodyWatch(Playtest& play, std::string figure, float limit)
+    : measure_(
+          std::make_shared<Measure>(Measure{.play = play, .figure = std::move(figure), .limit = limit})) {
+  play.Figure(measure_->figure, 0);
+  play.Limit(measure_->figure, {.most = limit});
+  play.eachFrame.push_back([weak = std::weak_ptr(measure_)] {
+    const std::shared_ptr<Measure> measure = weak.lock();
+    if (!measure) return;
+    if (measure->player) (*measure)(measure->Player());
+    for (const Watched& watched : measure->bodies) (*measure)(watched);
+  });
+}
+
+BodyWatch::~BodyWatch() = default;
+
+void BodyWatch::Add(Ref<SceneObject> body, Ref<Animator> animator) {
+  measure_->bodies.push_back({std::move(body), std::move(animator)});
+}
+
+void BodyWatch::AddPlayer() { measure_->player = true; }
+
+void BodyWatch::ExpectOutOfSolids() const {
+  measure_->play.Expect(measure_->deepest <= measure_->limit,
+                        "no body deeper than {} m in a solid, but the {}", measure_->limit,
+                        measure_->deepestAt);
+}
+
+Watched BodyWatch::Measure::Player() {
+  if (!camera) camera = Find<Kelvo_ThirdPerson::CameraController>();
+  if (!camera || !camera->followTarget) return {};
+  const auto character = camera->followTarget->GetInParent<Kelvo_ThirdPerson::LocomotionController>();
+  if (!character) return {};
+  return {character->object(), character->Animator()};
+}
+
+void BodyWatch::Measure::operator()(const Watched& watched) {
+  if (!watched.body || !watched.body->activeInHierarchy()) return;
+  points.clear();
+  pointBones.clear();
+  Bounds around{watched.body->position(), kZero};
+  for (const Ref<SkinnedMeshRenderer>& renderer : watched.body->GetAllInChildren<SkinnedMeshRenderer>()) {
+    if (!renderer->enabled() || !renderer->Bake(posed)) continue;
+    const Mat4 toWorld = renderer->matrix();
+    for (size_t i = 0; i < posed.positions.size(); ++i) {
+      points.push_back(TransformPoint(toWorld, posed.positions[i]));
+      around.Encapsulate(points.back());
+      pointBones.push_back(BoneOf(*renderer, i));
+    }
+  }
+  const SolidDepth::Deepest found = depth.Of(points, around);
+  if (found.depth <= deepest) return;
+  deepest = found.depth;
+  play.WorstFigure(figure, deepest);
+  const Vec3 at = points[found.index];
+  const StateInfo state = watched.animator ? watched.animator->currentState() : StateInfo{};
+  deepestAt = Format("{} of {} {:.3f} m into {} at ({:.2f}, {:.2f}, {:.2f}), in \"{}\" at {:.2f}",
+                     pointBones[found.index], watched.body->name, deepest, found.solid->object().name, at.x,
+                     at.y, at.z, state.name, state.normalizedTime);
+}
+
+void WatchNearPlane(Playtest& play, Ref<Camera> camera, std::string figure, float limit) {
+  play.Figure(figure, 0);
+  play.Limit(figure, {.most = limit});
+  play.eachFrame.push_back([&play, camera, figure, limit, depth = std::make_shared<SolidDepth>()] {
+    if (!camera || !camera->object().activeInHierarchy()) return;
+    const float h = camera->nearClip * std::tan(camera->fieldOfView / 2 * kDegToRad),
+                w = h * camera->aspect();
+    std::vector<Vec3> corners;
+    for (const Vec2 corner : {Vec2{1, 1}, {-1, 1}, {1, -1}, {-1, -1}})
+      corners.push_back(camera->object().TransformPoint({corner.x * w, corner.y * h, camera->nearClip}));
+    Bounds around{corners[0], kZero};
+    for (const Vec3 corner : corners) around.Encapsulate(corner);
+    const SolidDepth::Deepest deepest = depth->Of(corners, around);
+    play.WorstFigure(figure, deepest.depth);
+    if (deepest.depth <= limit) return;
+    const Vec3 at = corners[deepest.index];
+    play.Expect(false,
+                "the camera's near plane out of solids, but a corner is {:.3f} m into {} at ({:.2f}, {:.2f}, "
+                "{:.2f})",
+                deepest.depth, deepest.solid->object().name, at.x, at.y, at.z);
+  });
+}
+
+}  // namespace playtest
