@@ -27,9 +27,10 @@ class Bouncer {
   void OpenCage();
   void LookAt(Vec3 point);
   void GoTo(Vec3 place);
-  void Take(std::string_view item);   // From the cage.
-  Guest Meet(float distance = 1.3f);  // Waits for the next guest, and faces its chest from this far.
-  void FaceUpTo(Guest guest, float distance = 1.3f);
+  void Take(std::string_view item);        // From the cage.
+  static constexpr float kUpClose = 0.8f;  // Within the 1 m that blows and stamps reach.
+  Guest Meet(float distance = kUpClose);   // Waits for the next guest, and faces its chest from this far.
+  void FaceUpTo(Guest guest, float distance = kUpClose);
   void Stamp(Guest guest);  // With the stamp in hand.
   void WaitUntilFallen(Guest guest, std::string_view cause);
 

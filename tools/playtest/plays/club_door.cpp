@@ -57,7 +57,7 @@ void BringThePolice(Bouncer& door) {
 
 void PickAFight(Bouncer& door) {
   Playtest& play = door.play;
-  const Bouncer::Guest guest = door.Meet(1.1f);
+  const Bouncer::Guest guest = door.Meet();
   for (const KeyCode blow : {H, G, G}) {
     play.Press(blow, 0.1f);
     play.Until(
@@ -71,6 +71,8 @@ void PickAFight(Bouncer& door) {
   play.Shot("hit-back");
   play.Until(
       "the fail panel shows", [&] { return door.hud().levelFailedPanel->activeSelf(); }, 20);
+  play.Expect(door.hud().hitCount == 2, "the second punch that lands ends the night, not punch {}",
+              door.hud().hitCount);
   play.Wait(0.8f);
   play.Shot("failed");
 }

@@ -10,7 +10,7 @@ using enum KeyCode;
 using Guest = Bouncer::Guest;
 using State = Bouncer::State;
 
-Guest MeetWith(Bouncer& door, std::string_view item, float distance = 1.3f) {
+Guest MeetWith(Bouncer& door, std::string_view item, float distance = Bouncer::kUpClose) {
   door.Take(item);
   const Guest guest = door.Meet(distance);
   door.play.Shot(item);
@@ -33,7 +33,7 @@ void SeeItGetUp(Bouncer& door, Guest guest) {
   door.play.Expect(moved < 0.1f, "it gets up where it lies, not {} m away", moved);
 }
 
-void KnockDownWith(Bouncer& door, std::string_view item, float distance = 1.3f) {
+void KnockDownWith(Bouncer& door, std::string_view item, float distance = Bouncer::kUpClose) {
   const Guest guest = MeetWith(door, item, distance);
   door.play.Press(C);
   door.WaitUntilFallen(guest, item);
@@ -65,7 +65,7 @@ void Search(Bouncer& door) {
 
 void BruiseAndWash(Bouncer& door) {
   Playtest& play = door.play;
-  const Guest guest = MeetWith(door, "Water gun", 1.1f);
+  const Guest guest = MeetWith(door, "Water gun");
   door.LookAt(door.Face(guest));
   play.Wait(0.1f);
   play.Press(G);

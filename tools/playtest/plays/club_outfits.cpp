@@ -57,12 +57,17 @@ void SwapTop(Bouncer& door, Guest guest) {
   play.Shot("worn");
 }
 
-void SellWhatFell(Bouncer& door, Ref<SceneObject> hidden) {
+void SellWhatFell(Bouncer& door, Guest guest, Ref<SceneObject> hidden) {
   Playtest& play = door.play;
   play.Expect(!hidden->parent() && hidden->position().y < 0.5f, "the hidden item has fallen out");
+  const Vec3 beyond =
+      Flat(hidden->position() - guest->position());  // Where the guest's legs are not in the way.
+  if (Length(beyond) > 0.1f) door.GoTo(hidden->position() + Normalized(beyond) * Bouncer::kUpClose);
   Grab(door, hidden->position());
   play.Expect(door.player().equipedIntrectableItem == hidden->Get<InteractableItem>(), "it is picked up");
-  door.LookAt(FindObject("Sell point")->position() + kUp * 0.3f);
+  const Vec3 till = FindObject("Sell point")->position();
+  door.GoTo(till + kBack * 1.2f);  // Before its face, with no guest in between.
+  door.LookAt(till + kUp * 0.3f);
   play.Wait(0.4f);
   play.Expect(door.hud().SellButtonState(), "Sell is offered");
   play.Shot("price");
@@ -82,7 +87,7 @@ void PlayClubOutfits(Playtest& play) {
   const Guest guest = MeetASmuggler(door);
   const Ref<SceneObject> hidden = guest->m_BodyHideInteractbale.front().interactable;
   SwapTop(door, guest);
-  SellWhatFell(door, hidden);
+  SellWhatFell(door, guest, hidden);
 }
 
 const Play kClubOutfits("club-outfits", PlayClubOutfits);

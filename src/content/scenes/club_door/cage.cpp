@@ -102,8 +102,6 @@ InteractableItem& StandFor(Gadget gadget, InteractableItem& item) {
   item.weaponIndex = gadget;
   item.hitEffect = gadget != kAcceptStamp && gadget != kRejectStamp;  // They are swapped in front of guests.
   item.isScaner = gadget == kScanner;
-  item.resetTime = 1.5f;
-  item.pickingSpeed = 7;
   return item;
 }
 
@@ -147,7 +145,6 @@ void StockEastCounter(SceneObject& cage) {
 InteractableItem& InBooth(InteractableItem& item) {
   item.isBoothItem = item.isBoothButton = true;
   item.isDashboardItem = false;
-  item.resetTime = 1.2f;
   return item;
 }
 
@@ -157,14 +154,14 @@ void StockBooths(SceneObject& cage) {
   InteractableItem& jetpack =
       InBooth(shelf.Put(things::JetPack(), "Jetpacks", "Use it on a guest", kZero, 0.8f));
   jetpack.isJetpack = true;
-  jetpack.hitEffect = false;
+  jetpack.hitEffect = false;  // It is strapped on with Use, not thrown at anyone.
   for (const int index : {0, 1}) {
     InteractableItem& missile = InBooth(shelf.Put(things::Rocket(index ? kBalance : kDeadly),
                                                   index ? "Blue missiles" : "Red missiles",
                                                   "Offer a guest a seat", {-90, 0, 0}, 0.3f));
     missile.isMissile = true;
     missile.missileIndex = index;
-    missile.hitEffect = false;
+    missile.hitEffect = false;  // A seat, offered with Use.
   }
 }
 
@@ -237,12 +234,14 @@ GuideLineController& AddGuideLine(GameManager& hub) {
   GuideLineController& guide = object.Add<GuideLineController>();
   guide.LR_Mat = Material::Unlit("Guide line", kWhite, arrows.Finish(true), Blend::Alpha);
   guide.player = hub.playerTransform;
-  guide.endColor = Rgb(0xFFF3A0);
-  guide.lineWidth = 0.14f;
+  guide.endColor = Rgb(0xFFF3A0);  // Pale gold: red says deadly in this game.
+  guide.lineWidth = 0.14f;         // Metres: a 1 m ribbon would fill the cage.
+  // The body's position is its middle, 0.6 m below the eye: 1.5 m over it and 0.5 m over the key, the line
+  // would start above the player's head and end in the air over the lock.
   guide.playerHeightOffset = -0.5f;
   guide.targetHeightOffset = -0.1f;
-  guide.heightCurve = {{0, 0}, {0.5f, 0.25f}, {1, 0}};
-  guide.activeOnStart = true;
+  guide.heightCurve = {{0, 0}, {0.5f, 0.25f}, {1, 0}};  // A low arch over the counters.
+  guide.activeOnStart = true;                           // It points at the key from the start of play.
   object.SetActive(false);
   hub.onStartCrowd.Add(Bind(object, &SceneObject::SetActive, true));
   return guide;

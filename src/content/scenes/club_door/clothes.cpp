@@ -15,9 +15,8 @@ Outfit& PickUpTemplate(const Outfit& piece) {
   InteractableItem& item = MakeItem(object, model.mesh, "Put it on someone, or sell it", Yaw(180));
   object.GetInChildren<MeshRenderer>()->SetMaterial(model.material);
   item.isOutfitItem = item.isItemCanBeSold = item.destroyOnThrow = true;
-  item.isDashboardItem = item.hitEffect = false;
+  item.isDashboardItem = item.hitEffect = false;  // A thrown piece is gone, and hurts nobody.
   item.sellPrice = 5 * RoundToInt(1 + 8 * Length(model.mesh->bounds().size()));
-  item.resetTime = 6;
   Outfit& pickUp = object.Add<Outfit>();
   pickUp.Type = piece.Type;
   return pickUp;

@@ -33,7 +33,6 @@ void AddSounds(GameManager& hub) {
   AddRoutedSource(object, mix::Bus::Interface);
   SoundManager& sounds = object.Add<SoundManager>();
   sounds.loopingAudioSource = AddMusic(object, music::Club(), mix::kClubMusicDb);
-  sounds.targetPitch = 1.3f;
   sounds.btnClickSfx = sounds::Click();
   sounds.effectClips = club_sounds::EffectTable();
   sounds.sfxMixerGroup = std::make_shared<AudioGroup>(0.8f, mix::Group(mix::Bus::Effects));

@@ -151,18 +151,14 @@ AiCharacter& CustomerTemplate(SceneObject& watched) {
   customer.rightEye.eyeTransform = object.FindChild("SocketRight");
   customer.lookatHeadRig = object.Add<HeadAim>();
   customer.lookatHeadRig->target = watched;
-  customer.lookatHeadRig->weight = 0.7f;
+  customer.lookatHeadRig->weight = 0.7f;  // A glance rather than a stare, until a walk or a fall sets it.
   AddSpots(customer);
   AddInsides(customer);
 
-  customer.navMeshAgentSpeed = customer_clips::kWalkSpeed;
+  customer.navMeshAgentSpeed = customer_clips::kWalkSpeed;  // The walk's own pace, so the feet never slide.
+  // Degrees a second. At 1 a guest would stand turning for two minutes before it walks in at the door.
   customer.rotationSpeed = 300;
-  customer.stopingDistance = 0.2f;
-  customer.getUpAfterTime = 2.2f;
-  customer.getUpResetBoneTime = 0.5f;
-  customer.punchRegdollRevertTime = 0.35f;
-  customer.punchWaitTime = 1.5f;
-  customer.rayCastDistance = 1.5f;
+  customer.stopingDistance = 0.2f;  // The queue's spots are 1.2 m apart: at 1 m a guest stops a spot short.
   customer.groundLayerMask = LayerBit(kGroundLayer);
   customer.layerMask = LayerBit(kCharacterLayer);
   return customer;

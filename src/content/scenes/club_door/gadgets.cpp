@@ -89,7 +89,6 @@ WeaponObject MakeSpringPunch(PlayerDetection& player) {
   glove.Add<SphereCollider>(0.12f, Vec3{0, 0, 0.08f}).SetTrigger();
   glove.Add<RigidBody>().isKinematic = true;
   punch.colliderEvents = glove.Add<ColliderEvents>();
-  punch.HitForce = 60;
 
   const auto stroke = [](Vec3 base) {
     return CurveOf<Vec3>{
@@ -126,7 +125,7 @@ WeaponObject MakeTrumpet(PlayerDetection& player) {
 WeaponObject MakeXRay(PlayerDetection& player) {
   XRay& xRay = AddHeld<XRay>(player, things::XRayTablet(), {0, 4, 0});
   xRay.object().SetLocalPosition({0, 0.04f, 0});
-  xRay.scanType = 2;
+  xRay.scanType = 2;  // Bones and veins both.
   Camera& camera =
       xRay.object().AddChild("X-ray camera", {-0.17f, 0.12f, -0.45f}, Euler(4, 0, 0)).Add<Camera>();
   camera.target = Texture::RenderTarget("X-ray", 320, 320);
@@ -200,7 +199,6 @@ WeaponObject MakeSlingShot(PlayerDetection& player) {
   sling.bullet = {BulletTemplate(things::Duck()), BulletTemplate(things::Doughnut()),
                   BulletTemplate(things::Dice())};
   sling.bulletVelocity = kBulletSpeed;
-  sling.fireWait = 1.1f;
   sling.shootAudioClip = club_sounds::Twang();
   AddVoice(sling, nullptr);
 

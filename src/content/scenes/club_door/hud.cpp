@@ -56,8 +56,7 @@ void AddMessages(UIManager& ui, SceneObject& parent) {
 
   ui.subtitlePanel = AddPlate(parent, "Subtitle", Box::At(kBottom, {-60, 24}, {500, 72}), kPlate).object();
   ui.subtitleTypingText = AddLabel(*ui.subtitlePanel, Box::Fill(16, 4), "", 25).object().Add<TypingText>();
-  ui.subtitleTypingText->atStart = false;
-  ui.subtitleTypingText->wordDelay = 0.22f;
+  ui.subtitleTypingText->atStart = false;  // Its label starts empty: only the guests' lines bring words.
   ui.subtitlePanel->SetActive(false);
 }
 
@@ -150,7 +149,6 @@ void AddWaysOut(UIManager& ui, SceneObject& row, bool afterFailing) {
 void AddFailPanel(UIManager& ui) {
   const Panel panel = AddPanel(ui.object(), "Fail panel", "Knocked out!", {600, 320});
   ui.levelFailedPanel = panel.root;
-  ui.hitCountToFail = kHealth;
   ui.levelFailedText = AddLabel(panel.card, Box::Centered({0, 40}, {520, 100}), "", 30);
   ui.levelFailStrings = {"The customer is always right. And has a mean right hook.",
                          "Perhaps try the stamp next time.", "You have been bounced."};

@@ -34,14 +34,14 @@ InteractableItem& MakeItem(SceneObject& object, const MeshPtr& mesh, std::string
   AddModel(body, "Model", mesh, -bounds.center, turn).SetLocalScale(Vec3(scale));
 
   ThrowAt(item, 7.5f);
-  item.objectHitForce = 60;
-  item.resetTime = 3;
   item.pickedOffset = {-0.03f, 0.06f, 0.05f};
-  item.pickedScale = Vec3(std::min(0.2f / Length(bounds.size()) * 1.3f, 0.8f));
+  item.pickedScale =
+      Vec3(std::min(0.2f / Length(bounds.size()) * 1.3f, 0.8f));  // Big or small, it fits a glove.
   return item;
 }
 
-// The force acts for one physics step.
+// The force acts for one physics step, so it is given by the speed it leaves the hand at, in metres a
+// second: 50 newtons would drop a 1 kg item at the player's feet.
 void ThrowAt(InteractableItem& item, float speed) {
   item.throwForce = item._rigidbody->mass * speed / QualitySettingsAdjuster::kPhysicsStep;
 }
@@ -53,11 +53,8 @@ InteractableItem& SetDown(InteractableItem& item) {
 
 void MakeExplosive(InteractableItem& item, Vec3 fuseTip) {
   item.isExplosive = true;
-  item.hitEffect = false;
-  item.blastForce = 45;
-  item.waitToExplode = 2;
-  ThrowAt(item, 3);
-  item.resetTime = 1.2f;
+  item.hitEffect = false;  // Its blast does the hitting.
+  ThrowAt(item, 3);        // Use rolls it away, gently.
   AddRoutedSource(item.object(), mix::Bus::Effects, club_sounds::Explosion());
   item._destroyParticels = effects::AddFireball(item.object(), 0.9f);
   item._fuseParticels = effects::AddFlame(item.object(), fuseTip, kUp, 0.16f);

@@ -17,7 +17,9 @@ namespace {
 
 using namespace Orlesk;
 
-constexpr float kReach = 1.8f;  // Of blows and stamps.
+// Blows land from farther than a stamp's 1 m, so that a guest who has turned to walk off can still be
+// slapped over.
+constexpr float kBlowReach = 1.8f;
 constexpr Color kGlove = Rgb(0xFFF8EE);
 
 std::vector<TexturePtr> StripedCloths(std::initializer_list<Color> colors) {
@@ -105,20 +107,26 @@ FirstPersonController& AddBody(SceneObject& player) {
   FirstPersonController& body = player.Add<FirstPersonController>();
   body.joint = player.AddChild("Joint", {0, 0.6f, 0});
   body.playerCamera = AddEye(*body.joint);
-  body.enableSprint = body.useSprintBar = body.enableJump = body.enableCrouch = false;  // It hovers.
+  // Space and Left Control raise and lower it. A jump's impulse would throw it through its band, and a
+  // crouch would squash the eye and the hands, which hang under the body, to three quarters.
+  body.enableJump = body.enableCrouch = false;
+  // The eye hovers about a head's height over the floor: at 50 degrees it could not see a guest knocked
+  // down at its feet, or what falls out of its clothes, without backing away.
   body.maxLookAngle = 70;
-  body.mouseSensitivity = 1.4f;
-  body.flySpeed = 4;
+  body.flySpeed = 4;  // Metres a second, in a cage 4.8 m across.
+  // The room is built to a person's size: from 2 m the eye, 0.6 m over the body, would float more than a
+  // stamp's 1 m over a guest's chest, and up to 50 m it would leave the cage over its 3 m bars.
   body.minFlyHeight = 0.95f;
   body.maxFlyHeight = 1.5f;
-  body.flybobAmount = 0.0002f;
+  body.flybobAmount = 0.0002f;  // Metres added every frame: 0.1 would throw it from one limit to the other.
   AddSights(body);
   return body;
 }
 
 // It reaches back past the eye, so rays from there start inside it and pass through.
 ColliderDetector& AddDetector(SceneObject& eye) {
-  SceneObject& zone = AddZone(eye, "Detector", {0, 0, kReach / 2 - 0.1f}, {0.16f, 0.16f, kReach + 0.2f});
+  SceneObject& zone =
+      AddZone(eye, "Detector", {0, 0, kBlowReach / 2 - 0.1f}, {0.16f, 0.16f, kBlowReach + 0.2f});
   zone.Add<RigidBody>().isKinematic = true;
   return zone.Add<ColliderDetector>();
 }
@@ -145,10 +153,7 @@ void AddPlayer(GameManager& hub) {
   player._camera = body.playerCamera;
   player._firstPersonController = body;
   player._interactMask = LayerBit(kDefaultLayer) | LayerBit(kGroundLayer) | LayerBit(kCustomerLayer);
-  player._interactDistance = 6;
-  player._combatDistance = kReach;
   player._detector = AddDetector(eye);
-  player.punchWaitTime = 0.5f;
   player.pickedItemTransform = hands.rightHandAnim->object().FindChild("Grip");
   player.throwItemTransform = eye.AddChild("Throw", {0.05f, -0.08f, 0.45f}, Euler(-7, 0, 0));
   player.rightHandDirTransform = eye.AddChild("From the right", {0.35f, -0.1f, 0.7f});

@@ -58,7 +58,6 @@ InteractableItem& Contraband(const MeshPtr& mesh, int price) {
   InteractableItem& item =
       MakeItem(SceneObject::CreateTemplate(mesh->name), mesh, "Sell it at the green till");
   item.sellPrice = price;
-  item.resetTime = 6;
   return item;
 }
 

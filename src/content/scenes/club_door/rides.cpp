@@ -79,7 +79,6 @@ SceneObject& JetPackTemplate() {
   pack.parent = object.AddChild("Harness");
   pack.jetPackStart = club_sounds::Ignition();
   pack.jetPackLoop = club_sounds::Roar();
-  pack.accelerationMultiplyer = 1.6f;
   return object;
 }
 

@@ -176,7 +176,7 @@ TEST(Items, ABoothHandsOutCopiesAndACounterItemComesBack) {
     EXPECT_EQ(held == item, !item->isBoothItem);
     StandBefore(club, {-5, 1, 0});
     Press(club, item->isExplosive ? C : V);
-    club.Run(7);
+    club.Run(item->resetTime + (item->isExplosive ? item->waitToExplode : 0) + 1);  // A fuse burns first.
     EXPECT_EQ(!held, item->isBoothItem);
     EXPECT_TRUE(Near(item->position(), place, 0.03f)) << name;
     EXPECT_TRUE(item->object().activeSelf() && item->_outerCollider->enabled());
