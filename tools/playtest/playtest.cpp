@@ -16,6 +16,7 @@ namespace playtest {
 namespace {
 
 constexpr int kFaultsPrinted = 10;
+constexpr double kDigestMarks = 0.25;  // Game seconds between the folds of the poses into the digest.
 // The game lowers its resolution while frames take longer than this. Software drawing was measured at
 // 35 fps with 60,000 triangles in 120 draws, so the counts scale that load to the same 20 fps.
 constexpr double kSlowestFrameMs = 1000.0 / 20;
@@ -117,7 +118,10 @@ void Playtest::Frames(int count) {
       world_->Step(1 / settings_.fps);
     }
     seconds_ += 1.0 / settings_.fps;
-    FoldIntoDigest();
+    if (seconds_ >= nextDigestMark_) {
+      FoldIntoDigest();
+      nextDigestMark_ = (std::floor(seconds_ / kDigestMarks) + 1) * kDigestMarks;
+    }
     NoteStates();
     for (const auto& watch : eachFrame) watch();
   }
@@ -157,7 +161,8 @@ void Playtest::Draw() {
     errors_ += !picture_->ReadPixels().SavePng(path);
 }
 
-// Every frame, so that two runs that part and meet again differ; the clock and the scene tell apart runs
+// At the first frame after each mark, so that two runs that part and meet again differ, without hashing
+// every frame, which would cost more than half again of a play. The clock and the scene tell apart runs
 // that hold the same poses at other times.
 void Playtest::FoldIntoDigest() {
   digest_ = HashText(digest_, Scenes::currentName());

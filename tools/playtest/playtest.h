@@ -126,6 +126,7 @@ class Playtest {
   uint64_t digest_ = 0;
   double seconds_ = 0;
   double nextAnimatorSearch_ = 0;
+  double nextDigestMark_ = 0;
   double drawingMs_ = 0;
   int drawnFrames_ = 0;
   int shots_ = 0;
