@@ -235,7 +235,7 @@ GuideLineController& AddGuideLine(GameManager& hub) {
   guide.LR_Mat = Material::Unlit("Guide line", kWhite, arrows.Finish(true), Blend::Alpha);
   guide.player = hub.playerTransform;
   guide.endColor = Rgb(0xFFF3A0);  // Pale gold: red says deadly in this game.
-  guide.lineWidth = 0.14f;         // Metres: a 1 m ribbon would fill the cage.
+  guide.lineWidth = 0.14f;         // Metres: a 1 m ribbon would hide the counters behind it.
   // The body's position is its middle, 0.6 m below the eye: 1.5 m over it and 0.5 m over the key, the line
   // would start above the player's head and end in the air over the lock.
   guide.playerHeightOffset = -0.5f;

@@ -156,7 +156,7 @@ AiCharacter& CustomerTemplate(SceneObject& watched) {
   AddInsides(customer);
 
   customer.navMeshAgentSpeed = customer_clips::kWalkSpeed;  // The walk's own pace, so the feet never slide.
-  // Degrees a second. At 1 a guest would stand turning for two minutes before it walks in at the door.
+  // Degrees a second. At 1 a guest would turn on the spot for a minute or two before each walk from the door.
   customer.rotationSpeed = 300;
   customer.stopingDistance = 0.2f;  // The queue's spots are 1.2 m apart: at 1 m a guest stops a spot short.
   customer.groundLayerMask = LayerBit(kGroundLayer);

@@ -34,14 +34,14 @@ InteractableItem& MakeItem(SceneObject& object, const MeshPtr& mesh, std::string
   AddModel(body, "Model", mesh, -bounds.center, turn).SetLocalScale(Vec3(scale));
 
   ThrowAt(item, 7.5f);
-  item.pickedOffset = {-0.03f, 0.06f, 0.05f};
+  item.pickedOffset = {-0.03f, 0.06f, 0.05f};  // In the glove's grip.
   item.pickedScale =
       Vec3(std::min(0.2f / Length(bounds.size()) * 1.3f, 0.8f));  // Big or small, it fits a glove.
   return item;
 }
 
 // The force acts for one physics step, so it is given by the speed it leaves the hand at, in metres a
-// second: 50 newtons would drop a 1 kg item at the player's feet.
+// second: 50 newtons for one step would toss a 1 kg item at 1.7 m/s, to land at the player's feet.
 void ThrowAt(InteractableItem& item, float speed) {
   item.throwForce = item._rigidbody->mass * speed / QualitySettingsAdjuster::kPhysicsStep;
 }

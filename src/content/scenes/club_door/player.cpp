@@ -17,8 +17,8 @@ namespace {
 
 using namespace Orlesk;
 
-// Blows land from farther than a stamp's 1 m, so that a guest who has turned to walk off can still be
-// slapped over.
+// A blow pushes by the distance from where it is struck to the part it lands on, so blows land from farther
+// than a stamp's 1 m: from closer, a slap from behind barely tips a guest who walks off.
 constexpr float kBlowReach = 1.8f;
 constexpr Color kGlove = Rgb(0xFFF8EE);
 
@@ -107,13 +107,13 @@ FirstPersonController& AddBody(SceneObject& player) {
   FirstPersonController& body = player.Add<FirstPersonController>();
   body.joint = player.AddChild("Joint", {0, 0.6f, 0});
   body.playerCamera = AddEye(*body.joint);
-  // Space and Left Control raise and lower it. A jump's impulse would throw it through its band, and a
-  // crouch would squash the eye and the hands, which hang under the body, to three quarters.
-  body.enableJump = body.enableCrouch = false;
+  // Left Control lowers it; a crouch on top would squash the eye and the hands, which hang under the
+  // body, to three quarters of their height.
+  body.enableCrouch = false;
   // The eye hovers about a head's height over the floor: at 50 degrees it could not see a guest knocked
   // down at its feet, or what falls out of its clothes, without backing away.
   body.maxLookAngle = 70;
-  body.flySpeed = 4;  // Metres a second, in a cage 4.8 m across.
+  body.flySpeed = 4;  // Metres a second, in a cage 4.8 m by 5.8 m.
   // The room is built to a person's size: from 2 m the eye, 0.6 m over the body, would float more than a
   // stamp's 1 m over a guest's chest, and up to 50 m it would leave the cage over its 3 m bars.
   body.minFlyHeight = 0.95f;
