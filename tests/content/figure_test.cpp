@@ -1,6 +1,9 @@
 #include "content/art/figure/figure.h"
 
 #include "content/art/figure/looks.h"
+#include "content/clips/parkour/hang_poses.h"
+#include "content/controllers/character_controller.h"
+#include "engine/animation/animator.h"
 #include "support/test_world.h"
 
 namespace {
@@ -21,6 +24,30 @@ TEST(Figure, StandsOnTheFloorAndStaysWholeWhenCarriedAway) {
     ASSERT_TRUE(figure.Get<SkinnedMeshRenderer>()->Bake(posed));
     for (size_t i = 0; i < rest.positions.size(); ++i)
       ASSERT_TRUE(Near(posed.positions[i], rest.positions[i], 1e-3f));
+  }
+}
+
+// Of the skin, inside the lip of a ledge whose edge is where the hang's clips put it: a tenth of a metre
+// deep, reaching back into the wall below its top.
+float DeepestInTheEdge(const Mesh& posed) {
+  constexpr float kLip = 0.1f;
+  float deepest = 0;
+  for (const Vec3 point : posed.positions) {
+    const float below = kEdge.y - point.y, behind = point.z - kEdge.z;
+    deepest = std::max(deepest, std::min({below, behind, kLip - below}));
+  }
+  return deepest;
+}
+
+TEST(Figure, HangingHandsCloseOnTheEdgeWithoutEnteringIt) {
+  for (const Hang hang : {Hang::Braced, Hang::Free}) {
+    TestWorld world;
+    SceneObject& body = SceneObject::Create("Person");
+    SceneObject& figure = AddFigure(body.AddChild("Root"), "Figure", BoyLook());
+    body.Add<Animator>(CharacterAnimations()).SampleClip(Format("{} Hang", NameOf(hang)), 0);
+    Mesh posed;
+    ASSERT_TRUE(figure.Get<SkinnedMeshRenderer>()->Bake(posed));
+    EXPECT_LT(DeepestInTheEdge(posed), 0.02f) << NameOf(hang);  // The give of a hand closed on stone.
   }
 }
 

@@ -14,6 +14,7 @@ constexpr Side kSides[] = {kL, kR};
 constexpr float Outward(Side side) { return side == kL ? -1.0f : 1.0f; }  // The sign of x on that side.
 constexpr Limb HandOf(Side side) { return side == kL ? Limb::LeftHand : Limb::RightHand; }
 constexpr Limb FootOf(Side side) { return side == kL ? Limb::LeftFoot : Limb::RightFoot; }
+constexpr float kShutFist = 115;  // Degrees that a shut fist bends the fingers at the knuckles.
 
 // One pose of a clip. Start from a named one (poses.h) and chain changes:
 //

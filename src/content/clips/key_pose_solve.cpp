@@ -5,7 +5,6 @@ namespace {
 
 constexpr float kFullestReach = 0.995f;  // Of a limb's length: a locked joint pops.
 constexpr float kMostShrug = 30;
-constexpr float kShutFist = 115;
 
 float OutwardOf(Limb limb) { return IsLeft(limb) ? -1.0f : 1.0f; }
 Bone TipOf(Limb limb) { return static_cast<Bone>(Index(EndBone(limb)) + 1); }

@@ -15,14 +15,16 @@ KeyPose ElbowsBack(const KeyPose& pose, float rise) {
 
 KeyPose Moved(const KeyPose& pose, Vec3 by) { return pose.At(pose.rootPosition() + by, pose.rootYaw()); }
 
-// Tipped toward the wall so that the palm side of the knuckles closes on the edge.
+// Tipped toward the wall so that the palm side of the knuckles closes on the edge, with the fingers bent over
+// it to lie along the top: bent further, their curled ends would dig into it.
 KeyPose Grip(const KeyPose& pose, Side side, Vec3 by) {
+  constexpr float kFingersOverTop = 75 * kDegToRad;  // From straight up; their curl takes the rest to level.
   const Vec3 grip = RestGrip(Limb::RightHand), fingers = Normalized(RestOffset(Bone::RightFingers));
   const float along = Dot(grip, fingers), palmward = Length(grip - fingers * along);
   const float tip = std::atan2(kEdge.z - kGripWrist.z, kEdge.y - kGripWrist.y) - std::atan2(palmward, along);
   const Vec3 pointing{0, std::cos(tip), std::sin(tip)}, palm{0, -std::sin(tip), std::cos(tip)};
   return pose.Hand(side, OnSide(side, kGripWrist) + by, pointing, palm)
-      .Fist(side, 0.68f)
+      .Fist(side, (kFingersOverTop - tip) / (kShutFist * kDegToRad))
       .Elbow(side, OnSide(side, {0.8f, -0.7f, -0.35f}));
 }
 
