@@ -70,6 +70,21 @@ TEST(Casts, ABoxReportsThePointOfTheContactNearestItsCentre) {
   EXPECT_TRUE(Near(turned.point, {20 + 0.5f * std::cos(30 * kDegToRad), 0.8f, -1}, 0.001f));
 }
 
+// Far from its edges, the top of a large box is a face like any other, whatever the height a ray starts at.
+TEST(Casts, FindTheTopOfALargeBoxFromAnyHeight) {
+  TestWorld world;
+  const Pose house{{41, 1.7f, 59.25f}, kIdentity};
+  AddBox(house.position, {4, 3.4f, 3.5f});
+  int misses = 0;
+  for (int trial = 0; trial < 2000; ++trial) {
+    const Vec3 over = house.position + Vec3{Random().Range(-1.5f, 1.5f), 1.7f, Random().Range(-1.3f, 1.3f)};
+    const float lift = Random().Range(0.01f, 3.0f);
+    const Hit hit = Raycast(over + kUp * lift, kDown, lift + 0.5f);
+    if (!hit || std::abs(hit.distance - lift) > 0.001f) ++misses;
+  }
+  EXPECT_EQ(misses, 0);
+}
+
 TEST(Casts, SkipWhatTheyStartInsideUnlessAllHitsAreAskedFor) {
   TestWorld world;
   AddBox(kZero, kOne);

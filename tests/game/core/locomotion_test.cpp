@@ -102,6 +102,23 @@ TEST(Locomotion, AJumpNeedsHeadroomAndLandsByTheHeightFallen) {
   EXPECT_FALSE(world.locomotion->preventLocomotion || world.manager->FocusedScript());
 }
 
+TEST(Locomotion, AJumpRisesAsHighAtEveryRate) {
+  for (const float fps : {20.0f, 24.0f, 60.0f, 144.0f}) {
+    Playground world(50, {.verticalJump = true}, fps);
+    InputFeed::Key(Space, true);
+    world.Frames();
+    InputFeed::Key(Space, false);
+    float apex = 0;
+    world.RunUntil(
+        [&] {
+          apex = std::max(apex, world.body->position().y);
+          return world.locomotion->IsGrounded() && apex > 0.5f;
+        },
+        3);
+    EXPECT_NEAR(apex, 1.6f, 0.02f) << fps << " fps: 8 m/s up under 20 m/s/s";
+  }
+}
+
 // It has no steering while it thinks that it is falling, so this would hold it there for ever.
 TEST(Locomotion, IsGroundedWhereverItsCapsuleRestsOnAnEdge) {
   Playground world;

@@ -10,7 +10,8 @@ using namespace Kelvo_ThirdPerson;
 
 // The player's character at the origin, facing +z, on a floor that ends at z = `edge`.
 struct Playground : TestWorld {
-  explicit Playground(float edge = 50, const content::CharacterOptions& options = {}) {
+  explicit Playground(float edge = 50, const content::CharacterOptions& options = {}, float fps = 60)
+      : TestWorld(fps) {
     content::NameLayers();
     Wire([&] {
       level = SceneObject::Create("Level");

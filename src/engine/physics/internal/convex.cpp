@@ -122,8 +122,11 @@ Separation Separate(const Convex& a, const Convex& b, const btVector3& offsetOfA
     const btVector3 p = a.Farthest(-between) + offsetOfA, q = b.Farthest(between);
     if (squared - between.dot(p - q) <= 1e-12 * squared || simplex.inSimplex(p - q)) break;
     simplex.addVertex(p - q, p, q);
-    btVector3 nearer;
-    if (!simplex.closest(nearer) || !(nearer.length2() < squared)) break;
+    // The solver calls a point that lies just off its simplex's face invalid, as happens when the origin is
+    // in the plane of a face: a point of the probe resting on a box. That point is still the nearer one.
+    btVector3 nearer = between;
+    simplex.closest(nearer);
+    if (!(nearer.length2() < squared)) break;
     between = nearer;
     squared = nearer.length2();
     simplex.compute_points(onA, onB);

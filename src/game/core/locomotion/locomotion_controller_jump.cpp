@@ -35,13 +35,14 @@ Routine LocomotionController::HandleVerticalJump() {
   }
 }
 
+// The frame rises at its mean vertical speed, so that the jump is as high at any frame rate.
 void LocomotionController::Fly(Vec3& characterVelocity, float& velocityY) {
   playerController->IsInAir = true;
-  velocityY += Gravity() * Time::delta();
+  const float before = std::exchange(velocityY, velocityY + Gravity() * Time::delta());
   const Vec3 steered = WithY(moveDir * jumpMoveSpeed, characterController->velocity().y);
   characterVelocity =
       WithY(MoveTowards(characterVelocity, steered, jumpMoveAcceleration * Time::delta()), velocityY);
-  characterController->Move(characterVelocity * Time::delta());
+  characterController->Move(WithY(characterVelocity, (before + velocityY) / 2) * Time::delta());
   if (velocityY < 0) GroundCheck();
   jumpMaxPosY = std::max(jumpMaxPosY, position().y);
   if (IsZero(moveDir)) return;
