@@ -90,7 +90,10 @@ void WorkTheDoor(Playtest& play) {
   SwipeToLookAt(play, door.Face(guest));
   PushStick(play);
   play.Until(
-      "the guest is in reach", [&] { return Distance(Camera::Main()->position(), door.Face(guest)) < 1.9f; },
+      "the guest is in reach",
+      [&] {
+        return Distance(Camera::Main()->position(), door.Face(guest)) < door.player()._combatDistance - 0.1f;
+      },
       5);
   play.TouchUp(kLeftThumb);
   play.Wait(1);
