@@ -1,4 +1,5 @@
 #include "content/scenes/yard/yard.h"
+#include "playtest/body_watch.h"
 #include "playtest/monkey.h"
 #include "playtest/parkour_pilot.h"
 #include "playtest/yard_stations.h"
@@ -60,6 +61,7 @@ void MonkeyInYard(MonkeyPlayer& monkey) {
   monkey.avoided = {"Home"};
   monkey.clickShare = 0.03f;
   WatchMoves(pilot);
+  WatchNearPlane(monkey.play, pilot.camera->Get<Camera>(), "worst_camera_penetration_m");
   while (monkey.timeLeft()) {
     monkey.Act();
     if (pilot.hanging() && monkey.random.Chance(0.02f)) ExpectItCanLetGo(pilot);

@@ -47,7 +47,7 @@ void CameraController::AfterFrame() {
   Follow(target.position());
 
   const Vec3 pivot =
-      OutOfSolids(target.position() + kUp * currFramingOffset.y,
+      OutOfSolids(target.position(), currFramingOffset.y,
                   currentFollowPos + kUp * currFramingOffset.y + Flat(view * kUp) * currFramingOffset.z);
   UpdateDistance(pivot);
   Place(pivot, view);
@@ -168,10 +168,13 @@ Vec3 CameraController::NearPlaneHalfSize() const {
 
 // The smoothed pivot lags behind the character, and round a post or a corner it would cut through the solid,
 // where every cast starts inside and sees nothing. It stops where the near plane would touch, on the way out
-// from the character, who stands clear.
-Vec3 CameraController::OutOfSolids(Vec3 anchor, Vec3 pivot) const {
+// from the character, who stands clear: at the pivot's height over it, or half as high when its head has
+// got into something, such as a beam met in a jump.
+Vec3 CameraController::OutOfSolids(Vec3 base, float height, Vec3 pivot) const {
   if (!settings->enableCameraCollisions) return pivot;
   const float reach = Length(Vec2(NearPlaneHalfSize()));  // Below the capsule's radius: the anchor is clear.
+  Vec3 anchor = base + kUp * height;
+  if (Physics::AnyInSphere(anchor, reach, collisionLayers)) anchor = base + kUp * (height / 2);
   const Hit wall =
       Physics::SphereCast(anchor, reach, pivot - anchor, Distance(anchor, pivot), collisionLayers);
   return wall ? anchor + Normalized(pivot - anchor) * wall.distance : pivot;

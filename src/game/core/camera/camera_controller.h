@@ -55,7 +55,7 @@ class CameraController : public Component {
   void UpdateDistance(Vec3 pivot);
   void Place(Vec3 pivot, Quat view);
   Vec3 NearPlaneHalfSize() const;
-  Vec3 OutOfSolids(Vec3 anchor, Vec3 pivot) const;
+  Vec3 OutOfSolids(Vec3 base, float height, Vec3 pivot) const;
   void LeaveWalls(Vec3 pivot, Quat view);
   void Recoil();
 
