@@ -1,4 +1,5 @@
 #include <CLI/CLI.hpp>
+#include <csignal>
 #include <cstdio>
 #include <random>
 
@@ -21,6 +22,7 @@ struct Options {
   WindowOptions window{"Vault & Velvet"};
   std::string dataFolder = DataFolder::UserDefault("vault-and-velvet");
   Network network = Network::Online;
+  bool sceneGiven = false;  // An empty name is still a name, and names no scene.
 };
 
 void ReadWindowSize(const std::string& text, WindowOptions& window) {
@@ -30,6 +32,7 @@ void ReadWindowSize(const std::string& text, WindowOptions& window) {
       std::max(window.width, window.height) > 16384) {
     throw CLI::ValidationError("--window", "\"" + text + "\" is not a size such as 1280x720");
   }
+  window.sizeGiven = true;
 }
 
 void Describe(CLI::App& app, Options& options) {
@@ -39,7 +42,11 @@ void Describe(CLI::App& app, Options& options) {
                       : name == "offline" ? Network::Offline
                                           : Network::System;
   };
-  app.add_option("--scene", options.game.scene, "Start in this scene, skipping the splash")
+  const auto setScene = [&](const std::string& name) {
+    options.game.scene = name;
+    options.sceneGiven = true;
+  };
+  app.add_option_function<std::string>("--scene", setScene, "Start in this scene, skipping the splash")
       ->type_name("NAME");
   app.add_flag("--touch", options.window.touch, "Show the touch controls; the mouse acts as a finger");
   app.add_option_function<std::string>("--window", setSize, "Window size")->type_name("WxH");
@@ -63,7 +70,7 @@ int Play(const Options& options) {
   std::unique_ptr<Window> window;  // Outlives the world, whose objects it has drawn.
   World world(std::random_device{}());
   content::RegisterContent();
-  if (!options.game.scene.empty() && !Scenes::Exists(options.game.scene)) {
+  if (options.sceneGiven && !Scenes::Exists(options.game.scene)) {
     std::string known;
     for (const std::string& name : Scenes::Names()) known += (known.empty() ? "" : ", ") + name;
     return Fail(Format("there is no scene \"{}\"; the scenes are {}", options.game.scene, known),
@@ -84,6 +91,8 @@ int Play(const Options& options) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  std::signal(SIGXFSZ,
+              SIG_IGN);  // Past a file-size limit a write fails and is handled, not the end of the game.
   Options options;
   CLI::App app("Vault & Velvet: a parkour escape run and a night at a club door", "vault-and-velvet");
   Describe(app, options);

@@ -1,13 +1,15 @@
 #include "engine/device/prefs.h"
 
-#include <unistd.h>
-
 #include <algorithm>
+#include <cerrno>
+#include <cfloat>
 #include <climits>
-#include <cstdio>
+#include <cmath>
+#include <cstring>
 #include <nlohmann/json.hpp>
 
 #include "engine/device/data_folder.h"
+#include "engine/device/json_nesting.h"
 #include "engine/scene/log.h"
 #include "engine/scene/world.h"
 
@@ -18,20 +20,27 @@ using Json = nlohmann::json;
 
 constexpr std::string_view kFile = "prefs.json";
 constexpr std::string_view kLastGoodFile = "prefs.last-good.json";
+// Far above what the game stores (a few KiB of flat values), far below what would strain a save.
+constexpr size_t kLargestFile = 256 << 10;
+constexpr int kDeepestNesting = 64;
 
-bool Exists(std::string_view fileName) { return access(DataFolder::PathOf(fileName).c_str(), F_OK) == 0; }
-
-std::string UnusedDamagedName() {
-  for (int number = 1;; ++number) {
-    std::string name = Format("prefs.damaged-{}.json", number);
-    if (!Exists(name)) return name;
-  }
+// A number that no getter could return as it stands: past the range of int or of float.
+bool OutOfRange(const Json& value) {
+  if (value.is_number_unsigned()) return value.get<uint64_t>() > uint64_t{INT_MAX};
+  if (value.is_number_integer()) return value.get<int64_t>() < INT_MIN || value.get<int64_t>() > INT_MAX;
+  return value.is_number_float() && std::abs(value.get<double>()) > FLT_MAX;
 }
 
 class Store : public System {
  public:
   Store() {
-    if (!Load(kFile)) changed = Load(kLastGoodFile);
+    const std::string refusal = Load(kFile);
+    if (loaded_) return;
+    const std::string lastGoodRefusal = Load(kLastGoodFile);
+    changed = loaded_;
+    const std::string_view instead = changed ? "the last good copy is loaded" : "the defaults are used";
+    if (!refusal.empty()) SetAside(kFile, refusal, instead);
+    if (!lastGoodRefusal.empty()) SetAside(kLastGoodFile, lastGoodRefusal, "the defaults are used");
   }
 
   void OnApplicationPause(bool paused) override {
@@ -43,6 +52,11 @@ class Store : public System {
     if (!changed) return true;
     if (damagedFileInTheWay_) return false;
     const std::string text = values.dump(1, ' ', false, Json::error_handler_t::replace);
+    if (text.size() > kLargestFile) {
+      LogError("{} would be larger than {} KiB: the change is not saved", DataFolder::PathOf(kFile),
+               kLargestFile >> 10);
+      return false;
+    }
     changed = !DataFolder::Replace(kFile, text);
     if (!changed) DataFolder::Replace(kLastGoodFile, text);
     return !changed;
@@ -52,25 +66,42 @@ class Store : public System {
   bool changed = false;
 
  private:
-  bool Load(std::string_view fileName) {
-    if (!Exists(fileName)) return false;
-    Json parsed = Json::parse(DataFolder::Read(fileName).value_or(""), nullptr, false);
-    if (!parsed.is_object()) {
-      SetAside(fileName);
-      return false;
-    }
+  // Empty when the file is loaded or missing; else what is wrong with it.
+  std::string Load(std::string_view fileName) {
+    std::string refusal;
+    const auto text = DataFolder::Read(fileName, kLargestFile, refusal);
+    if (!text) return refusal;
+    if (JsonNesting(*text) > kDeepestNesting) return Format("nests deeper than {} levels", kDeepestNesting);
+    Json parsed = Json::parse(*text, nullptr, false);
+    if (!parsed.is_object()) return "is damaged";
+    DropOutOfRange(fileName, parsed);
     values = std::move(parsed);
-    return true;
+    loaded_ = true;
+    return "";
   }
 
-  void SetAside(std::string_view fileName) {
-    const std::string path = DataFolder::PathOf(fileName), aside = DataFolder::PathOf(UnusedDamagedName());
-    if (std::rename(path.c_str(), aside.c_str()) == 0)
-      return LogError("{} is damaged; it is now {}", path, aside);
+  static void DropOutOfRange(std::string_view fileName, Json& parsed) {
+    for (auto item = parsed.begin(); item != parsed.end();) {
+      if (!OutOfRange(*item)) {
+        ++item;
+        continue;
+      }
+      LogError("{}: \"{}\" is {}, out of range; its default is used", DataFolder::PathOf(fileName),
+               item.key(), item->dump());
+      item = parsed.erase(item);
+    }
+  }
+
+  void SetAside(std::string_view fileName, std::string_view refusal, std::string_view instead) {
+    const std::string path = DataFolder::PathOf(fileName);
+    if (const auto aside = DataFolder::SetAside(fileName))
+      return LogError("{} {}; it is set aside as {} and {}", path, refusal, *aside, instead);
     damagedFileInTheWay_ = true;
-    LogError("{} is damaged and cannot be moved: nothing will be saved", path);
+    LogError("{} {} and cannot be set aside ({}): {}, and nothing will be saved", path, refusal,
+             std::strerror(errno), instead);
   }
 
+  bool loaded_ = false;
   bool damagedFileInTheWay_ = false;
 };
 

@@ -29,7 +29,7 @@ class SdlOffscreen final : public Offscreen {
 }  // namespace
 
 std::unique_ptr<Offscreen> Offscreen::Open(std::string& problem) {
-  auto context = SdlContext::Open(SdlContext::Kind::Offscreen, "", 16, 16, problem);
+  auto context = SdlContext::Open(SdlContext::Kind::Offscreen, "", {16, 16, true}, problem);
   return context ? std::make_unique<SdlOffscreen>(std::move(context)) : nullptr;
 }
 

@@ -1,5 +1,7 @@
 #include "engine/host/sdl_context.h"
 
+#include <algorithm>
+
 #include "engine/scene/log.h"
 
 namespace engine {
@@ -33,9 +35,25 @@ void AskForEs3() {
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);  // The scene has buffers of its own.
 }
 
+// A window past the display would only be cut, and its picture buffers could take gigabytes.
+bool FitDisplay(SdlContext::Size& size, std::string& problem) {
+  SDL_Rect display{};
+  if (SDL_GetDisplayBounds(0, &display) != 0 || (size.width <= display.w && size.height <= display.h))
+    return true;
+  if (!size.given) {
+    const float scale = std::min(float(display.w) / size.width, float(display.h) / size.height);
+    size.width = int(size.width * scale);
+    size.height = int(size.height * scale);
+    return true;
+  }
+  problem =
+      Format("A {}x{} window does not fit the {}x{} display", size.width, size.height, display.w, display.h);
+  return false;
+}
+
 }  // namespace
 
-std::unique_ptr<SdlContext> SdlContext::Open(Kind kind, const std::string& title, int width, int height,
+std::unique_ptr<SdlContext> SdlContext::Open(Kind kind, const std::string& title, Size size,
                                              std::string& problem) {
   auto opened = std::make_unique<SdlContext>();
   if (!StartVideo(kind)) {
@@ -43,10 +61,11 @@ std::unique_ptr<SdlContext> SdlContext::Open(Kind kind, const std::string& title
                                     : Format("Cannot draw without a display: {}", SDL_GetError());
     return nullptr;
   }
+  if (kind == Kind::Visible && !FitDisplay(size, problem)) return nullptr;
   AskForEs3();
   const Uint32 flags = SDL_WINDOW_OPENGL | (kind == Kind::Visible ? SDL_WINDOW_RESIZABLE : SDL_WINDOW_HIDDEN);
-  opened->window_ =
-      SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
+  opened->window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                     size.width, size.height, flags);
   if (opened->window_) opened->context_ = SDL_GL_CreateContext(opened->window_);
   if (opened->context_) return opened;
   problem = Format("No OpenGL ES 3.0: the graphics driver does not offer it ({})", SDL_GetError());

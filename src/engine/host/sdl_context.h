@@ -11,9 +11,13 @@ namespace engine {
 class SdlContext {
  public:
   enum class Kind { Visible, Offscreen };
+  struct Size {
+    int width, height;
+    bool given;  // A visible window of a size asked for is refused beyond the display; else it shrinks.
+  };
 
   // Null on failure, with `problem` set to one line that says what is missing.
-  static std::unique_ptr<SdlContext> Open(Kind kind, const std::string& title, int width, int height,
+  static std::unique_ptr<SdlContext> Open(Kind kind, const std::string& title, Size size,
                                           std::string& problem);
   SdlContext() = default;
   SdlContext(const SdlContext&) = delete;

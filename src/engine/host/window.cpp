@@ -11,6 +11,7 @@
 #include "engine/input/input.h"
 #include "engine/input/input_feed.h"
 #include "engine/render/frame_renderer.h"
+#include "engine/scene/log.h"
 
 namespace engine {
 namespace {
@@ -97,9 +98,16 @@ class SdlWindow final : public Window {
 }  // namespace
 
 std::unique_ptr<Window> Window::Open(const WindowOptions& options, std::string& problem) {
-  auto context =
-      SdlContext::Open(SdlContext::Kind::Visible, options.title, options.width, options.height, problem);
-  return context ? std::make_unique<SdlWindow>(std::move(context), options.touch) : nullptr;
+  const SdlContext::Size size{options.width, options.height, options.sizeGiven};
+  auto context = SdlContext::Open(SdlContext::Kind::Visible, options.title, size, problem);
+  if (!context) return nullptr;
+  int width = 0, height = 0, largest = FrameRenderer::LargestSide();
+  SDL_GetWindowSize(context->window(), &width, &height);
+  if (std::max(width, height) <= largest)
+    return std::make_unique<SdlWindow>(std::move(context), options.touch);
+  problem = Format("A {}x{} window is more than the graphics driver can draw ({} pixels a side at most)",
+                   width, height, largest);
+  return nullptr;
 }
 
 }  // namespace engine

@@ -13,6 +13,8 @@ class FrameRenderer {
   enum class Output { Window, Memory };
 
   static std::unique_ptr<FrameRenderer> Create(Output output);
+  // The widest or tallest picture that the current context can draw, in pixels.
+  static int LargestSide();
   virtual ~FrameRenderer() = default;
 
   virtual FrameStats Draw(int width, int height) = 0;

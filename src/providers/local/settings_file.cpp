@@ -3,17 +3,32 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/device/data_folder.h"
+#include "engine/device/json_nesting.h"
 #include "engine/scene/log.h"
 
 namespace providers {
 
+namespace {
+
+constexpr size_t kLargestFile = 64 << 10;  // Far above a few dozen keys.
+constexpr int kDeepestNesting = 16;        // The values are flat.
+
+}  // namespace
+
 std::optional<SettingsFile> SettingsFile::FromDataFolder(const std::string& name) {
-  const auto text = engine::DataFolder::Read(name);
+  std::string refusal;
+  const auto text = engine::DataFolder::Read(name, kLargestFile, refusal);
+  if (!refusal.empty())
+    engine::LogWarning("{} {}; the defaults hold", engine::DataFolder::PathOf(name), refusal);
   return text ? FromText(name, *text) : std::nullopt;
 }
 
 // Warnings never quote the file, which may hold a key.
 std::optional<SettingsFile> SettingsFile::FromText(const std::string& name, std::string_view text) {
+  if (engine::JsonNesting(text) > kDeepestNesting) {
+    engine::LogWarning("{} nests deeper than {} levels; the defaults hold", name, kDeepestNesting);
+    return std::nullopt;
+  }
   const auto json = nlohmann::json::parse(text, nullptr, false);
   if (!json.is_object()) {
     engine::LogWarning("{} is not a JSON object; the defaults hold", name);

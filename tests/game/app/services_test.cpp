@@ -145,6 +145,9 @@ TEST(CountryLookup, TakesTheFirstGoodAnswer) {
       .Get("/good/country", answers("de"))
       .Get("/good/country-iso", answers("fr"));
   server.Get("/long/.*", answers("USA"));
+  server.Get("/odd/country/", answers("1!"))
+      .Get("/odd/country", answers("uk"))
+      .Get("/odd/country-iso", answers("zz"));
   server.Get("/slow/.*", [&](const auto& request, auto& reply) {
     std::this_thread::sleep_for(std::chrono::milliseconds(1500));
     answers("xx")(request, reply);
@@ -156,10 +159,9 @@ TEST(CountryLookup, TakesTheFirstGoodAnswer) {
     std::array<const char*, 3> hosts;
     const char* code;
     int failures;
-  } cases[] = {{{"good", "missing", "missing"}, "US", 0},
-               {{"long", "good", "missing"}, "DE", 0},
-               {{"slow", "missing", "good"}, "FR", 2},
-               {{"missing", "long", "missing"}, "UNKNOWN", 2}};
+  } cases[] = {{{"good", "missing", "missing"}, "US", 0}, {{"long", "good", "missing"}, "DE", 0},
+               {{"slow", "missing", "good"}, "FR", 2},    {{"missing", "long", "missing"}, "UNKNOWN", 2},
+               {{"odd", "odd", "odd"}, "UNKNOWN", 0},     {{"odd", "odd", "good"}, "FR", 0}};
   for (const auto& [hosts, code, failures] : cases) {
     TestWorld world;
     CountryAndroid& country = SceneObject::Create("Country").Add<CountryAndroid>();

@@ -72,7 +72,7 @@ void GoHome(Playtest& play) {
 std::vector<std::string> ReportedEvents(std::string_view file) {
   std::vector<std::string> events;
   std::istringstream lines(DataFolder::Read(file).value_or(""));
-  for (std::string line; std::getline(lines, line);)
+  for (std::string line; std::getline(lines, line) && !lines.eof();)  // A torn last line has no newline.
     events.push_back(nlohmann::json::parse(line).at("event"));
   return events;
 }

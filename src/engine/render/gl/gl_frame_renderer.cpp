@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "engine/device/screen.h"
 #include "engine/render/frame_renderer.h"
 #include "engine/render/gl/overlay_pass.h"
@@ -74,6 +76,13 @@ class GlFrameRenderer final : public FrameRenderer {
 
 std::unique_ptr<FrameRenderer> FrameRenderer::Create(Output output) {
   return std::make_unique<gl::GlFrameRenderer>(output);
+}
+
+int FrameRenderer::LargestSide() {
+  GLint renderbuffer = 0, viewport[2] = {};
+  glGetIntegerv(GL_MAX_RENDERBUFFER_SIZE, &renderbuffer);
+  glGetIntegerv(GL_MAX_VIEWPORT_DIMS, viewport);
+  return std::min({renderbuffer, viewport[0], viewport[1]});
 }
 
 }  // namespace engine
