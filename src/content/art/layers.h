@@ -20,6 +20,7 @@ constexpr int kDetailLayer = 17;     // Small things and wall paint, dropped som
 constexpr int kHiddenItemLayer = 20;
 
 constexpr int kClimbableArea = 2;  // "Climbable", among the navigation areas.
+constexpr int kMeadowArea = 3;     // "Meadow": a floor for only the runners who live on it.
 
 void NameLayers();
 

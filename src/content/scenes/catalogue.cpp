@@ -16,6 +16,7 @@ namespace content {
 void RegisterContent() {
   NameLayers();
   Navigation::NameArea(kClimbableArea, "Climbable");
+  Navigation::NameArea(kMeadowArea, "Meadow");
   RegisterWardrobe();
 
   Scenes::Register(0, "Splash", BuildSplash);

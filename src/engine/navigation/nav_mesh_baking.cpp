@@ -114,8 +114,8 @@ class Baker {
   }
 
   std::shared_ptr<NavMesh> Pack() {
-    std::fill_n(polygons_->areas, polygons_->npolys, kWalkableArea);
-    std::fill_n(polygons_->flags, polygons_->npolys, 1 << kWalkableArea);
+    std::fill_n(polygons_->areas, polygons_->npolys, settings_.area);
+    std::fill_n(polygons_->flags, polygons_->npolys, 1 << settings_.area);
     const rcPolyMesh& p = *polygons_;
     const Connections& c = connections_;
     // clang-format off

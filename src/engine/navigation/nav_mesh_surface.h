@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/math/bounds.h"
+#include "engine/navigation/navigation.h"
 #include "engine/scene/component.h"
 #include "engine/scene/layers.h"
 
@@ -18,6 +19,8 @@ struct BakeSettings {
   float stepHeight = 0.4f;
   float maxSlope = 45;
   float cellSize = 0.15f;
+  // What all of its floor counts as. An agent whose areas leave it out is neither put nor walks on it.
+  int area = kWalkableArea;
 };
 
 // Bakes a navigation mesh from the scene's links and its solid colliders that have no rigid body, at its

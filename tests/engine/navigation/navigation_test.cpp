@@ -84,6 +84,27 @@ TEST(Navigation, AOneWayLinkIsCrossedByItselfAndNeverBack) {
   EXPECT_EQ(Navigation::FindPath(kNearSide, kIsland, 1 << kWalkableArea).status, NavPath::Status::Partial);
 }
 
+// Two surfaces over one floor, the second smaller and in an area of its own.
+TEST(Navigation, AnAgentKeepsToTheFloorOfItsAreas) {
+  constexpr int kFenced = 3;
+  TestWorld world;
+  const Ref<NavMeshAgent> agent = Course().agent;
+  NavMeshAgent* fenced = nullptr;
+  Wire([&] {
+    NavMeshSurface& pen = SceneObject::Create("pen").Add<NavMeshSurface>();
+    pen.volume = {{0, 0, -6}, {4, 2, 4}};
+    pen.area = kFenced;
+    fenced = &CopyOf(*agent, kNearSide + kRight * 3.0f, kIdentity);
+    fenced->areas = 1 << kFenced;
+  });
+  for (NavMeshAgent* walker : {agent.get(), fenced}) walker->SetDestination(kBehindWall);
+  world.Run(10);
+  EXPECT_TRUE(Near(agent->position(), kBehindWall, 0.03f));
+  EXPECT_NEAR(fenced->position().z, -2.3f, 0.2f) << "at the pen's edge nearest the destination";
+  EXPECT_LT(std::abs(fenced->position().x), 4);
+  EXPECT_EQ(fenced->FindPath(kBehindWall).status, NavPath::Status::Partial);
+}
+
 TEST(Navigation, WhatLiesOffTheMeshSaysSo) {
   TestWorld world;
   const auto agent = Course().agent;

@@ -381,6 +381,24 @@ void LeadOverTheCourse(Watch& watch) {
   pilot.Leap(kBack, "LandAndStepForward");
 }
 
+// Up the steps, over a beam, and up the diving tower to jump off its board.
+void LeadOverTheStations(Watch& watch) {
+  ParkourPilot& pilot = watch.pilot;
+  pilot.GoVia({{77, 0, pilot.position().z}, {77, 0, -8}, {17, 0, -2}, {8, 0, 2}, {8, 0, 11}});
+  AwaitChaserOnTop(watch, "the deck");
+  pilot.GoVia({{6.5f, 0, 14}, {6.5f, 0, 22.5f}});
+  AwaitChaserOnTop(watch, "the far deck");
+  pilot.GoVia({{8, 0, 32}, {2, 0, 30}, {2, 0, 4}});
+  YardStation::All().at("tower")(pilot);
+  AwaitChaserOnTop(watch, "the diving tower");
+  pilot.GoTo({-18, 0, 23.5f});
+  watch.play.Hold(E);
+  pilot.RunAlong(kBack, "it steps off the board", [&] { return pilot.state() == "Jump Down"; });
+  watch.play.ReleaseAll();
+  pilot.Stop();
+  AwaitChaser(watch, pilot.position() + kLeft * 2.0f, "the sand pit");
+}
+
 void StopTheChaser(Watch& watch) {
   watch.pilot.GoVia({{watch.pilot.position().x, 0, -30}, kSafePad});
   watch.play.Wait(1);
@@ -401,6 +419,7 @@ void PlayYardRunners(Playtest& play) {
   LeadUpTheTower(watch);
   LeadOverTheSwings(watch);
   LeadOverTheCourse(watch);
+  LeadOverTheStations(watch);
   StopTheChaser(watch);
   // Two who wait for each other are no stall, so this is what would show it.
   for (const char* name : {"Lapper 1", "Lapper 2"})

@@ -1,4 +1,5 @@
 #include "content/art/figure/looks.h"
+#include "content/art/layers.h"
 #include "content/art/palette.h"
 #include "content/art/props.h"
 #include "content/scenes/yard/lane_links.h"
@@ -43,9 +44,9 @@ void AddChaser(SceneObject& yard, SceneObject& player) {
   AddYardLabel(yard, {27, 2.6f, -29}, "Safe", "The chaser stops");
 }
 
-// Behind the start, on a mesh of their own, so that they stay in sight.
+// Behind the start, on a floor of their own that the chaser's overlaps, so that they stay in sight.
 void AddMeadow(SceneObject& yard, SceneObject& player) {
-  AddRunnerGround(yard, kMeadowLow, kMeadowHigh);
+  AddRunnerGround(yard, kMeadowLow, kMeadowHigh, kMeadowArea);
   AIController& wanderer = AddRunner("Wanderer", RunnerLook(2), {8, 0, -28}, 0, 2);
   wanderer.followType = FollowType::RandomWanderer;
 
@@ -67,12 +68,16 @@ void AddMeadow(SceneObject& yard, SceneObject& player) {
   AddPad(yard, {7, 0, -16}, palette::kSlate, friendly, FollowType::None);
   AddYardLabel(yard, {7, 2.6f, -16}, "Meet here", "She stops following");
   AddYardLabel(yard, {10, 3.4f, -24}, "The meadow", "One wanders, one shadows, one flees");
+  for (AIController* runner : {&wanderer, &shadow, &shy, &friendly})
+    runner->Get<NavMeshAgent>()->areas = 1 << kMeadowArea;
 }
 
 }  // namespace
 
 void AddYardRunners(SceneObject& yard, SceneObject& player) {
-  AddRunnerGround(yard, {24, -1, -32}, {94, 9, 72});
+  const Vec3 half{kYardSize.x / 2, 0, kYardSize.y / 2};
+  // All of the yard, so that a chaser follows the player anywhere, up to the diving tower's top 12 m up.
+  AddRunnerGround(yard, kYardCenter - half + kDown, kYardCenter + half + kUp * 14.5f);
   AddLaneLinks(yard);
   AddLappers(yard, AddRunnerCourse(yard));
   AddChaser(yard, player);
