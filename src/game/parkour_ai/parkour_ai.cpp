@@ -1,5 +1,6 @@
 #include "game/parkour_ai/parkour_ai.h"
 
+#include "game/core/feet/sole_guard.h"
 #include "game/core/locomotion/beam_probe.h"
 #include "game/core/scanner/environment_scanner.h"
 #include "game/core/systems/animator_parameters.h"
@@ -19,6 +20,12 @@ ClimbMoves& ParkourAI::climbing() { return *climbController; }
 
 void ParkourAI::OnAnimatorMove(Animator& moved) {
   if (player->UseRootMotion) ApplyRootMotion(moved, object());
+}
+
+// A runner's clips alone place its feet, but not into the ground; in a hang the climbing's IK places them.
+void ParkourAI::OnAnimatorIk(Animator& posed) {
+  if (IsHanging) return;
+  for (const Limb foot : {Limb::LeftFoot, Limb::RightFoot}) PlaceFoot(posed, foot, {}, kZero, ObstacleLayer);
 }
 
 ParkourActionPtr ParkourAI::GetParkourAction(const ObstacleHitData& hitData) {

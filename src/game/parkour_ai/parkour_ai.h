@@ -10,7 +10,7 @@ using namespace Kelvo_ParkourSystem;  // NOLINT(google-build-using-namespace)
 class ClimbAI;
 
 // A runner's obstacle moves and jumps. It decides nothing: the brain starts its routines.
-class ParkourAI : public Component, public ParkourMoves, public RootMotionHandler {
+class ParkourAI : public Component, public ParkourMoves, public RootMotionHandler, public IkHandler {
  public:
   ParkourActionPtr GetParkourAction(const ObstacleHitData& hitData);  // Any that suits, at random.
   bool HandleParkourAction(const ObstacleHitData& hitData);
@@ -21,6 +21,7 @@ class ParkourAI : public Component, public ParkourMoves, public RootMotionHandle
 
   void OnEnable() override;
   void OnAnimatorMove(Animator& moved) override;
+  void OnAnimatorIk(Animator& posed) override;
 
   Component& owner() override { return *this; }
   ClimbMoves& climbing() override;

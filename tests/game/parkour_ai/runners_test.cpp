@@ -26,6 +26,29 @@ TEST(Runner, CrossesAJumpLinkByItsLengthAndRise) {
   }
 }
 
+// A stride made for level ground would put the leading toes into the ramp.
+TEST(Runner, KeepsItsFeetOutOfARamp) {
+  constexpr float kFoot = 2, kTop = 8, kRise = 3;
+  Field field([&](Field& f) {
+    AddRamp(*f.level, "Ramp", {0, kRise / 2, (kFoot + kTop) / 2}, {4, kRise, kTop - kFoot}, kWhite);
+    f.Solid({-3, 0, kTop}, {3, kRise, 14});
+  });
+  field.SendTo({0, kRise, 11});
+  float deepest = 0;
+  ASSERT_TRUE(field.RunUntil(
+      [&] {
+        for (const Bone toes : {Bone::LeftToes, Bone::RightToes}) {
+          const Vec3 tip =
+              field.runner->Get<Animator>()->bone(toes)->TransformPoint({0, -0.025f, kToeLength});
+          if (tip.z > kFoot && tip.z < kTop)
+            deepest = std::max(deepest, (tip.z - kFoot) * kRise / (kTop - kFoot) - tip.y);
+        }
+        return field.runner->position().z > 10;
+      },
+      10));
+  EXPECT_LT(deepest, 0.02f);
+}
+
 TEST(Runner, JumpsAtThePlayerButNeverOntoHim) {
   Field field(
       [](Field& f) {

@@ -137,6 +137,11 @@ void StandOnUnevenGround(Pilot& pilot) {
   pilot.GoVia({{12.6f, 0, 3.5f}, {10.5f, 0, 1.5f}, {8, 0, 1.5f}});
   standAcross({8, 0, 5.9f}, "steps");
   pilot.GoVia({{8, 0, 1.5f}, {4, 0, 1.5f}, {-3, 0, 10}});
+  pilot.play.eachFrame.push_back([&pilot, taken = false]() mutable {
+    if (taken || pilot.position().y < 0.5f || pilot.speed() < 3) return;
+    pilot.play.Shot("up the slope");
+    taken = true;
+  });
   standAcross({-3, 0, 14.6f}, "slope");
   pilot.GoTo({-3, 0, 9});
 }

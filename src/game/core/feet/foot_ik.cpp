@@ -1,5 +1,7 @@
 #include "game/core/feet/foot_ik.h"
 
+#include "game/core/feet/sole_guard.h"
+
 #include "game/core/scanner/ledge_layer.h"
 #include "game/core/systems/animator_parameters.h"
 
@@ -7,17 +9,6 @@ namespace Kelvo_ThirdPerson {
 namespace {
 
 constexpr float kRotationShare = 0.6f;  // Of the position's weight.
-constexpr float kSoleHalfWidth = 0.04f;
-constexpr float kArchLength = 0.065f;  // Halfway from the ankle to the ball, where a step's edge may poke up.
-constexpr float kShoeHeight = 0.08f;   // Over the heel and the ball, which meet the risers of steps.
-constexpr float kGroundReach = 0.5f;   // Above a sole point, where the probe for the ground under it starts.
-
-// Inside a solid, or below a surface such as a terrain's, which is solid underneath; below a ledge is not
-// in it.
-bool IsUnder(const Hit& ground, Vec3 sole) {
-  return ground.point.y > sole.y && (ground.collider->Shape().kind == ColliderShape::Kind::Triangles ||
-                                     ground.collider->ClosestPoint(sole) == sole);
-}
 
 }  // namespace
 
@@ -67,47 +58,9 @@ void FootIK::KeepOutOfGround() {
   for (const Limb foot : {Limb::LeftFoot, Limb::RightFoot}) Place(foot, {});
 }
 
-// Sets the goal, unless the foot would then sink into the ground: whatever the speed, and with the
-// placement on or off, it is lifted straight up onto it. Walking up a ramp, a clip's stride made for level
-// ground puts the leading toes into it; on steps, a sole that bridges an edge has the edge in its middle.
-void FootIK::Place(Limb foot, Goal goal) {
+void FootIK::Place(Limb foot, FootGoal goal) {
   places_[Index(foot)] = goal.place;
-  const Vec3 shift = root->position() - position();  // The skeleton's, which the goal leaves out.
-  const SceneObject& ankle = *animator->bone(EndBone(foot));
-  Pose planned{Lerp(ankle.position(), goal.place.position + shift, goal.positionWeight),
-               Slerp(ankle.rotation(), goal.place.rotation, goal.rotationWeight)};
-  const float depth = SoleDepth(foot, planned);
-  if (depth > 0) {
-    planned.position += kUp * depth;
-    goal = {{planned.position - shift, planned.rotation}, 1, 1};
-  }
-  animator->SetIkPosition(foot, goal.place.position);
-  animator->SetIkRotation(foot, goal.place.rotation);
-  animator->SetIkPositionWeight(foot, goal.positionWeight);
-  animator->SetIkRotationWeight(foot, goal.rotationWeight);
-}
-
-// How far the lowest point of the sole, and of the shoe's top over heel and ball, would be below the ground
-// over it, with the ankle at `ankle` and the toes bent as the clip bends them.
-float FootIK::SoleDepth(Limb foot, const Pose& ankle) const {
-  const SceneObject& animatedAnkle = *animator->bone(EndBone(foot));
-  const Bone toes = static_cast<Bone>(Index(EndBone(foot)) + 1);  // The toes follow their foot.
-  const Pose toePose = ankle * (Inverse(animatedAnkle.pose()) * animator->bone(toes)->pose());
-  const float ballHeight = RestPosition(toes).y;
-  float depth = 0;
-  for (const float side : {-kSoleHalfWidth, kSoleHalfWidth}) {
-    for (const Vec3 sole : {ankle.TransformPoint({side, -kAnkleHeight, -kHeelLength}),
-                            ankle.TransformPoint({side, kShoeHeight - kAnkleHeight, -kHeelLength}),
-                            ankle.TransformPoint({side, -kAnkleHeight, 0}),
-                            ankle.TransformPoint({side, -kAnkleHeight, kArchLength}),
-                            toePose.TransformPoint({side, -ballHeight, 0}),
-                            toePose.TransformPoint({side, kShoeHeight - ballHeight, 0}),
-                            toePose.TransformPoint({side * 0.5f, -ballHeight, kToeLength})}) {
-      const Hit ground = Physics::Raycast(sole + kUp * kGroundReach, kDown, kGroundReach * 2, groundLayer);
-      if (ground && IsUnder(ground, sole)) depth = std::max(depth, ground.point.y - sole.y);
-    }
-  }
-  return depth;
+  PlaceFoot(*animator, foot, goal, root->position() - position(), groundLayer);
 }
 
 FootIK::Footing FootIK::Probe(Limb foot, ParameterId curve) const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/physics/queries.h"
+#include "game/core/feet/sole_guard.h"
 #include "game/core/systems/player_controller.h"
 
 namespace Kelvo_ThirdPerson {
@@ -30,18 +31,12 @@ class FootIK : public Component, public IkHandler {
     float height, weight;
   };
 
-  struct Goal {
-    Pose place;  // Where the body's offset from the root does not count.
-    float positionWeight = 0, rotationWeight = 0;
-  };
-
   void FadeOut();
   void KeepOutOfGround();
   Footing Probe(Limb foot, ParameterId curve) const;
   Vec3 LowerBody(float groundHeight);
   Pose Aim(const Footing& footing, float ankleHeight, Vec3 lowered);
-  void Place(Limb foot, Goal goal);
-  float SoleDepth(Limb foot, const Pose& ankle) const;
+  void Place(Limb foot, FootGoal goal);
 
   float ikSmooth = 0;
   Pose places_[2];  // The feet's last goals, which stay while their weights fade.

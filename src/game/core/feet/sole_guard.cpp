@@ -1,0 +1,62 @@
+#include "game/core/feet/sole_guard.h"
+
+#include "engine/physics/queries.h"
+
+namespace Kelvo_ThirdPerson {
+namespace {
+
+constexpr float kSoleHalfWidth = 0.04f;
+constexpr float kArchLength = 0.065f;  // Halfway from the ankle to the ball, where a step's edge may poke up.
+constexpr float kShoeHeight = 0.08f;   // Over the heel and the ball, which meet the risers of steps.
+constexpr float kGroundReach = 0.5f;   // Above a sole point, where the probe for the ground under it starts.
+
+// Inside a solid, or below a surface such as a terrain's, which is solid underneath; below a ledge is not
+// in it.
+bool IsUnder(const Hit& ground, Vec3 sole) {
+  return ground.point.y > sole.y && (ground.collider->Shape().kind == ColliderShape::Kind::Triangles ||
+                                     ground.collider->ClosestPoint(sole) == sole);
+}
+
+// How far the lowest point of the sole, and of the shoe's top over heel and ball, would be below the ground
+// over it, with the ankle at `ankle` and the toes bent as the clip bends them.
+float SoleDepth(const Animator& animator, Limb foot, const Pose& ankle, LayerMask groundLayer) {
+  const SceneObject& animatedAnkle = *animator.bone(EndBone(foot));
+  const Bone toes = static_cast<Bone>(Index(EndBone(foot)) + 1);  // The toes follow their foot.
+  const Pose toePose = ankle * (Inverse(animatedAnkle.pose()) * animator.bone(toes)->pose());
+  const float ballHeight = RestPosition(toes).y;
+  float depth = 0;
+  for (const float side : {-kSoleHalfWidth, kSoleHalfWidth}) {
+    for (const Vec3 sole : {ankle.TransformPoint({side, -kAnkleHeight, -kHeelLength}),
+                            ankle.TransformPoint({side, kShoeHeight - kAnkleHeight, -kHeelLength}),
+                            ankle.TransformPoint({side, -kAnkleHeight, 0}),
+                            ankle.TransformPoint({side, -kAnkleHeight, kArchLength}),
+                            toePose.TransformPoint({side, -ballHeight, 0}),
+                            toePose.TransformPoint({side, kShoeHeight - ballHeight, 0}),
+                            toePose.TransformPoint({side * 0.5f, -ballHeight, kToeLength})}) {
+      const Hit ground = Physics::Raycast(sole + kUp * kGroundReach, kDown, kGroundReach * 2, groundLayer);
+      if (ground && IsUnder(ground, sole)) depth = std::max(depth, ground.point.y - sole.y);
+    }
+  }
+  return depth;
+}
+
+}  // namespace
+
+// Walking up a ramp, a clip's stride made for level ground puts the leading toes into it; on steps, a sole
+// that bridges an edge has the edge in its middle.
+void PlaceFoot(Animator& animator, Limb foot, FootGoal goal, Vec3 shift, LayerMask ground) {
+  const SceneObject& ankle = *animator.bone(EndBone(foot));
+  Pose planned{Lerp(ankle.position(), goal.place.position + shift, goal.positionWeight),
+               Slerp(ankle.rotation(), goal.place.rotation, goal.rotationWeight)};
+  const float depth = SoleDepth(animator, foot, planned, ground);
+  if (depth > 0) {
+    planned.position += kUp * depth;
+    goal = {{planned.position - shift, planned.rotation}, 1, 1};
+  }
+  animator.SetIkPosition(foot, goal.place.position);
+  animator.SetIkRotation(foot, goal.place.rotation);
+  animator.SetIkPositionWeight(foot, goal.positionWeight);
+  animator.SetIkRotationWeight(foot, goal.rotationWeight);
+}
+
+}  // namespace Kelvo_ThirdPerson

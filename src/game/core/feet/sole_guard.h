@@ -1,0 +1,18 @@
+#pragma once
+
+#include "engine/animation/animator.h"
+#include "engine/scene/layers.h"
+#include "game/component.h"
+
+namespace Kelvo_ThirdPerson {
+
+struct FootGoal {
+  Pose place;  // In the world, leaving out how far the skeleton is shifted from the animator's object.
+  float positionWeight = 0, rotationWeight = 0;
+};
+
+// Sets a foot's IK goal for this pass; `shift` is the skeleton's, in the world. A foot that the clip and the
+// goal would put into the ground under it is lifted straight up onto it.
+void PlaceFoot(Animator& animator, Limb foot, FootGoal goal, Vec3 shift, LayerMask ground);
+
+}  // namespace Kelvo_ThirdPerson
