@@ -186,7 +186,8 @@ ClipPtr WallRunClip() {
                {0.66f, step(kL, 1.38f)},
                {0.75f, passing(kL, 1.52f).Arms(115, 22, 85).Leg(kR, 14, 30)},
                {0.86f, reaching.At({0, 1.62f, 0.3f})},
-               {1, reaching.Arms(120, 30, 30).At({0, 1.55f, 0.3f})}},
+               // Up over the head as it drops away: reaching forward, the hands would be in the wall.
+               {1, reaching.Arms(155, 30, 30).At({0, 1.55f, 0.3f})}},
               {.events = {{0.3f, "Touch"}, {0.48f, "Touch"}, {0.66f, "Touch"}}});
 }
 
