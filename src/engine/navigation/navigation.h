@@ -12,7 +12,7 @@ namespace engine {
 using AreaMask = uint16_t;
 
 constexpr int kAreaCount = 16;
-constexpr int kWalkableArea = 0;  // "Walkable": all of the baked ground.
+constexpr int kWalkableArea = 0;  // "Walkable": baked ground, unless its surface gives another area.
 constexpr int kJumpArea = 1;      // "Jump"
 constexpr AreaMask kAllAreas = 0xffff;
 
