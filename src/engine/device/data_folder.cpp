@@ -216,7 +216,8 @@ bool AppendLine(std::string_view fileName, std::string_view line, size_t maxByte
   }
   if (file.Write(Format("{}\n", line))) return true;
   const int failure = errno;
-  if (file && ftruncate(file.descriptor(), whole) != 0) LogError("Cannot cut the torn line off {}", path);
+  if (file && ftruncate(file.descriptor(), whole) != 0)
+    LogError("Cannot cut the torn line off {}: the next report does", path);
   errno = failure;
   return ReportFailure(path, "the report is left out");
 }

@@ -173,7 +173,8 @@ TEST(Prefs, AFileOfTodayLoadsTheSame) {
   const TempFolder folder;
   const std::string today =
       "{\n \"MusicVolume\": 0.25,\n \"PlayerCurrency\": 1200,\n \"ProgressText\": \"Zo\u00eb 3/4\",\n"
-      " \"SessionNumber\": 2147483647\n}";
+      " \"SessionNumber\": 2147483647,\n \"Words\": \"a \\\"" +
+      std::string(100, '[') + "\\\\\"\n}";  // Brackets in a string, behind an escaped quote, nest nothing.
   folder.Write("prefs.json", today);
   {
     const Launch launch(folder);
@@ -181,6 +182,7 @@ TEST(Prefs, AFileOfTodayLoadsTheSame) {
     EXPECT_EQ(Prefs::GetInt("PlayerCurrency"), 1200);
     EXPECT_EQ(Prefs::GetString("ProgressText"), "Zo\u00eb 3/4");
     EXPECT_EQ(Prefs::GetInt("SessionNumber"), INT_MAX);
+    EXPECT_EQ(Prefs::GetString("Words"), "a \"" + std::string(100, '[') + "\\");
     EXPECT_TRUE(Prefs::Flush());
     EXPECT_TRUE(launch.log.empty());
   }
