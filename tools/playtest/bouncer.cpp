@@ -22,6 +22,7 @@ Bouncer::Guest Bouncer::inspected() {
 
 void Bouncer::WatchTheFallen() {
   play.eachFrame.push_back([&play = play] {
+    if (!GameManager::instance) return;  // Gone home.
     for (const Guest& guest : hub().crowdManager->aiCharacters) {
       if (guest->currentState != State::Regdoll || guest->boneAllignmnet) continue;
       // A fault rather than a failure, which the monkey's errands would shrug off.

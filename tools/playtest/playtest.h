@@ -69,6 +69,9 @@ class Playtest {
   void TouchMove(int finger, Vec2 position);
   void TouchUp(int finger);
   void ClickAt(Vec2 position);  // A tap in touch mode.
+  void ClickWithMouse(Vec2 position);
+  void PointAt(Vec2 position);  // Places the mouse pointer.
+  void TurnWheel(float notches);
 
   // Controls go by their object's name, and count only while a press would reach them.
   std::optional<Vec2> FindControl(std::string_view name) const;

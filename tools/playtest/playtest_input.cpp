@@ -38,10 +38,17 @@ void Playtest::ClickAt(Vec2 position) {
     TouchUp(kTappingFinger);
     Frames();
   } else {
-    InputFeed::MouseTo(position);
-    Press(KeyCode::MouseLeft);
+    ClickWithMouse(position);
   }
 }
+
+void Playtest::ClickWithMouse(Vec2 position) {
+  PointAt(position);
+  Press(KeyCode::MouseLeft);
+}
+
+void Playtest::PointAt(Vec2 position) { InputFeed::MouseTo(position); }
+void Playtest::TurnWheel(float notches) { InputFeed::Wheel(notches); }
 
 std::vector<std::pair<std::string, Vec2>> Playtest::Controls() const {
   std::vector<std::pair<std::string, Vec2>> controls;

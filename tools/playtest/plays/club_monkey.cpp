@@ -1,3 +1,4 @@
+#include "engine/input/input.h"
 #include "engine/scene/scenes.h"
 #include "playtest/bouncer.h"
 #include "playtest/monkey.h"
@@ -20,20 +21,60 @@ void CloseOpenPanels(Playtest& play) {
     play.Click(button);
     play.Wait(std::string_view(button) == "Restart" ? 8 : 3);
   }
+  // The errands look round with the mouse, which turns nothing in touch mode. A click leaves that mode, and
+  // on the status plate it only shows a warning.
+  if (const auto status = play.FindControl("Status"); status && Input::touchMode())
+    play.ClickWithMouse(*status);
+}
+
+constexpr float kFullRun = 600;             // In which it presses every control and uses every item.
+constexpr float kLongestWithoutGuest = 60;  // Seconds with nobody at the door and no panel saying why.
+constexpr int kMostNewObjects = 400;        // Since the scene was loaded.
+constexpr int kMostCustomers = 8;
+
+// Opens a panel again while some control on it has not been pressed yet, and presses those.
+void Revisit(MonkeyPlayer& monkey, const char* opener, const char* panel) {
+  for (int visit = 0; visit < 2 && !monkey.AllPressed(panel) && monkey.PressNamed(opener); ++visit) {
+    monkey.play.Wait(0.3f);
+    for (int presses = 0; presses < 2 && monkey.PressSomethingNew(); ++presses) monkey.play.Wait(0.3f);
+  }
+}
+
+// One not used yet, most often, one that launches its guest while none has flown, and the sling shot while
+// its bullet panel has something to press.
+const char* PickItem(MonkeyPlayer& monkey, const std::set<std::string>& used) {
+  constexpr const char* kLaunchers[] = {"Jetpacks", "Blue missiles", "Red missiles"};
+  std::vector<const char*> fresh;
+  std::ranges::copy_if(kItems, std::back_inserter(fresh),
+                       [&](const char* item) { return !used.contains(item); });
+  if (!fresh.empty() && monkey.random.Chance(0.85f)) return monkey.random.Pick(fresh);
+  if (!monkey.AllPressed("Bullet panel") && monkey.random.Chance(0.3f)) return "Sling shot";  // It opens one.
+  return monkey.play.figure("launches") == 0 ? monkey.random.Pick(kLaunchers) : monkey.random.Pick(kItems);
 }
 
 // Random keys alone seldom find a guest, so now and then the monkey is led to an item and to someone to use
-// it on. Nothing depends on its getting there.
-void SeekMischief(MonkeyPlayer& monkey, Bouncer& door) {
+// it on, an item that it has not used yet more often than others. Nothing depends on its getting there.
+void SeekMischief(MonkeyPlayer& monkey, Bouncer& door, std::set<std::string>& used) {
+  for (int presses = 0; presses < 3 && monkey.PressSomethingNew(); ++presses) monkey.play.Wait(0.3f);
+  Revisit(monkey, "Pause", "Pause panel");
   CloseOpenPanels(monkey.play);
   try {
     if (FindObject("Key")) door.OpenCage();
-    if (const char* item = monkey.random.Pick(kItems); FindObject(item)) door.Take(item);
+    const char* item = PickItem(monkey, used);
+    if (FindObject(item)) door.Take(item);
     const auto guests = door.hub().crowdManager->aiCharacters;
     const Bouncer::Guest guest =
         door.inspected() || guests.empty() ? door.inspected() : monkey.random.Pick(guests);
     if (guest) door.GoTo(guest->position() + Vec3{0.6f, 0, -1});
     if (guest) door.LookAt(door.Chest(guest) + kUp * monkey.random.Range(-0.6f, 0.45f));
+    if (const auto held = Bouncer::player().equipedIntrectableItem) {
+      if (guest && (held->isMissile || held->isJetpack)) monkey.play.Press(C);  // Before anything throws it.
+      const std::string& name = held->object().name;
+      used.insert(name.substr(0, name.find("(Clone)")));  // The booths hand out copies.
+      for (int presses = 0; presses < 3 && monkey.PressSomethingNew(); ++presses)  // What holding it offers.
+        monkey.play.Wait(0.3f);
+      Revisit(monkey, "Bullets", "Bullet panel");
+    }
   } catch (const std::exception&) {
     monkey.play.ReleaseAll();
   }
@@ -43,15 +84,77 @@ void SeekMischief(MonkeyPlayer& monkey, Bouncer& door) {
   }
 }
 
+// Three blows start a fight, and two punches back open the fail panel, whose buttons are seen no other way.
+void PickAFight(MonkeyPlayer& monkey, Bouncer& door) {
+  Playtest& play = monkey.play;
+  CloseOpenPanels(play);
+  try {
+    if (FindObject("Key")) door.OpenCage();
+    door.Take("Let in");
+    door.Meet(1.1f);
+    for (const KeyCode blow : {H, G, G}) {
+      play.Press(blow, 0.1f);
+      play.Wait(1.6f);
+    }
+    play.WaitFor([] { return GameManager::instance && Bouncer::hud().levelFailedPanel->activeSelf(); }, 20);
+  } catch (const std::exception&) {
+    play.ReleaseAll();
+  }
+  monkey.PressSomethingNew();
+}
+
+// A panel that says why nobody is at the door: knocked out, paused, reloading, or the intro or an ad.
+bool SaysWhyNot() {
+  const UIManager& hud = Bouncer::hud();
+  return hud.levelFailedPanel->activeSelf() || hud.pausePanel->activeSelf() ||
+         hud.loadingPanel->activeSelf() || !Bouncer::hub().playerTransform->activeSelf() ||
+         World::Current().suspended();
+}
+
 void CountMischief(Playtest& play) {
-  play.eachFrame.push_back([&play, riders = std::set<uint64_t>()]() mutable {
+  play.eachFrame.push_back([&play, riders = std::set<uint64_t>(), lastGuest = play.seconds(), objects = 0,
+                            hub = Ref<GameManager>()]() mutable {
+    if (Scenes::currentName() != "ClubDoor" || !GameManager::instance) return;
+    if (std::exchange(hub, GameManager::instance) != GameManager::instance) objects = LiveObjectCount();
     for (const Bouncer::Guest& guest : Bouncer::hub().crowdManager->aiCharacters) {
       if (guest->m_missile || !guest->Hips->IsWithin(guest->object())) riders.insert(guest.id());
     }
     play.Figure("launches", riders.size());
     play.WorstFigure("most_customers", Bouncer::hub().crowdManager->aiCharacters.size());
-    play.WorstFigure("most_objects", LiveObjectCount());
+    play.WorstFigure("most_new_objects", LiveObjectCount() - objects);
+    if (Bouncer::inspected() || SaysWhyNot()) lastGuest = play.seconds();
+    play.WorstFigure("longest_without_guest_s", play.seconds() - lastGuest);
+    play.Expect(play.seconds() - lastGuest < kLongestWithoutGuest,
+                "a guest to inspect, or a panel saying why not, within {} s", kLongestWithoutGuest);
   });
+}
+
+// The game's log of each launch: a punch that lands, and a throw.
+void TallyMischief(Playtest& play) {
+  play.Figure("hits", play.figure("hits") + play.CountLogged("Is Movnig"));
+  play.Figure("throws", play.figure("throws") + play.CountLogged("Throw Pressed"));
+}
+
+// The ways out lead to the menu, or load the door afresh with its intro, which it skips.
+void ComeBack(MonkeyPlayer& monkey, Bouncer& door) {
+  Playtest& play = monkey.play;
+  if (Scenes::currentName() == "Menu") {
+    TallyMischief(play);
+    play.Launch({"ClubDoor"});
+    CountMischief(play);
+    door.WatchTheFallen();
+    monkey.PounceOnNewControls();
+  }
+  const auto playing = [] {
+    return GameManager::instance && Bouncer::hub().playerTransform->activeSelf() &&
+           !World::Current().suspended();
+  };
+  for (int tries = 0; tries < 4 && !playing(); ++tries) {
+    play.WaitFor([&] { return playing() || play.FindControl("Skip") || play.FindControl("Resume"); }, 5);
+    if (!monkey.PressNamed("Skip")) monkey.PressNamed("Resume");  // Escape pauses the intro too.
+    play.WaitFor(playing, 5);
+  }
+  play.Expect(playing(), "the intro ends, and the player's turn comes");
 }
 
 // A guest who still wants a fight can open the fail panel on the way, so this takes a few tries.
@@ -83,31 +186,51 @@ void ExpectTheQueueToGoOn(Bouncer& door) {
 
 void MonkeyAtClubDoor(MonkeyPlayer& monkey) {
   Playtest& play = monkey.play;
+  monkey.scene = "ClubDoor";
   play.Launch({"ClubDoor"});
   Bouncer door(play);
-  door.SkipIntro();
+  ComeBack(monkey, door);
+  const Vec3 start = Bouncer::hub().playerTransform->position();
   play.Wait(10);
-  const int objects = LiveObjectCount();
   CountMischief(play);
   door.WatchTheFallen();
+  monkey.PounceOnNewControls();
   monkey.keys = {W, A, S, D, F, G, G, H, C, C, V, B, T, Space, LeftControl, Escape};
-  monkey.avoided = {"Home", "Restart"};
+  monkey.touchShare = 0.4f;
+  monkey.seeksNew = true;
+  monkey.wheelShare = 0.04f;
+  std::set<std::string> used;
   while (monkey.timeLeft()) {
-    SeekMischief(monkey, door);
-    for (int acts = monkey.random.Range(2, 14); acts > 0; --acts) monkey.Act();
+    ComeBack(monkey, door);
+    const bool failedOften = monkey.AllPressed("Fail panel");
+    monkey.random.Chance(failedOften ? 0.03f : 0.3f) ? PickAFight(monkey, door)
+                                                     : SeekMischief(monkey, door, used);
+    for (int acts = monkey.random.Range(2, 14); acts > 0 && Scenes::currentName() == "ClubDoor"; --acts)
+      monkey.Act();
+  }
+  ComeBack(monkey, door);
+  monkey.pouncing = false;
+  if (FindObject("Key")) {  // The cage is opened from where the intro leaves the player.
+    CloseOpenPanels(play);
+    door.GoTo(start);
   }
   ExpectTheQueueToGoOn(door);
-  play.Figure("hits", play.CountLogged("Is Movnig"));
-  play.Figure("throws", play.CountLogged("Throw Pressed"));
-  for (const char* mischief : {"hits", "throws", "launches"}) {
-    play.Expect(play.figure(mischief) > 0 || play.seconds() < 600, "ten minutes bring some {}", mischief);
-  }
-  play.Expect(play.figure("most_customers") <= 8 && LiveObjectCount() < objects + 400,
-              "nothing has piled up");
+  TallyMischief(play);
+  play.Figure("items_used", used.size());
+  monkey.ExpectEveryControlPressed(
+      kFullRun, {"Pause",        "Cash",   "Status", "Resume",  "Restart", "Home",  "Music", "Clicks",
+                 "Music switch", "Slower", "Faster", "Bullets", "Close",   "Stick", "Grab",  "Use",
+                 "Throw",        "Punch",  "Slap",   "Up",      "Down",    "Skip"});
+  for (const char* item : kItems)
+    play.Expect(used.contains(item) || play.seconds() < kFullRun, "ten minutes put \"{}\" in hand", item);
+  const double kinds =
+      static_cast<double>(std::set<std::string_view>(std::begin(kItems), std::end(kItems)).size());
+  play.Limit("items_used", {.least = play.seconds() < kFullRun ? 0.0 : kinds, .most = kinds});
   for (const char* mischief : {"hits", "throws", "launches"})
-    play.Limit(mischief, {.least = play.seconds() < 600 ? 0.0 : 1.0});
-  play.Limit("most_customers", {.most = 8});
-  play.Limit("most_objects", {.most = objects + 400.0});
+    play.Limit(mischief, {.least = play.seconds() < kFullRun ? 0.0 : 1.0});
+  play.Limit("most_customers", {.most = kMostCustomers});
+  play.Limit("most_new_objects", {.most = kMostNewObjects});
+  play.Limit("longest_without_guest_s", {.most = kLongestWithoutGuest});
 }
 
 const Monkey kClubDoor("ClubDoor", MonkeyAtClubDoor);

@@ -86,16 +86,79 @@ void PlayMenuSizes(Playtest& play) {
   }
 }
 
+constexpr float kFullRun = 600;             // In which a monkey presses every control that it sees.
+constexpr float kLongestWithoutWayOn = 10;  // Seconds of loading panels and ads.
+constexpr int kMostNewObjects = 150;        // In one visit to the menu.
+// Back on the start panel, objects beyond those at its first showing. The screens make some once, on their
+// first showing (16 today); one a screen shown, and the count soon passes 60.
+constexpr int kMostStartPanelGrowth = 24;
+
+// Every other launch is on another day, so that the daily reward comes back.
+void LaunchMenu(MonkeyPlayer& monkey, int& day) {
+  if (monkey.random.Chance(0.5f)) ++day;
+  monkey.play.Launch({.scene = "Menu", .ads = monkey.random.Chance(0.7f)},
+                     [&] { Device().clock = [today = Device().clock().PlusDays(day)] { return today; }; });
+}
+
+constexpr const char* kWaysOut[] = {"EscapeRun", "ClubDoor", "Yard", "Quit"};
+
+struct MenuVisit {
+  double lastWayOn = 0;
+  int objects = 0;                          // At its start.
+  int onStartPanel = -1;                    // Objects when the start panel first showed.
+  std::set<std::string, std::less<>> left;  // For these scenes, or "Quit".
+};
+
+// Whatever is pressed, the menu shows a way on before long, and leaves only for a mode or by its "Quit".
+// False once it has left.
+bool ExpectAWayOn(Playtest& play, MenuVisit& visit) {
+  if (World::Current().quitRequested()) return visit.left.emplace("Quit"), false;
+  const std::string_view scene = Scenes::currentName();
+  play.Expect(scene == "Menu" || scene == "EscapeRun" || scene == "ClubDoor" || scene == "Yard",
+              "the menu leads into a mode, not to \"{}\"", scene);
+  if (scene != "Menu") return visit.left.emplace(scene), false;
+  const auto controls = play.Controls();
+  if (std::ranges::any_of(controls, [](const auto& control) { return !control.first.ends_with("ad"); }))
+    visit.lastWayOn = play.seconds();
+  play.WorstFigure("longest_without_a_way_on_s", play.seconds() - visit.lastWayOn);
+  play.Expect(play.seconds() - visit.lastWayOn < kLongestWithoutWayOn, "the menu shows a control within {} s",
+              kLongestWithoutWayOn);
+  play.WorstFigure("most_new_objects", LiveObjectCount() - visit.objects);
+  play.Expect(LiveObjectCount() - visit.objects < kMostNewObjects, "the menu's objects stay within {} more",
+              kMostNewObjects);
+  if (!play.FindControl("Play")) return true;
+  if (visit.onStartPanel < 0) visit.onStartPanel = LiveObjectCount();
+  play.WorstFigure("start_panel_growth", LiveObjectCount() - visit.onStartPanel);
+  play.Expect(LiveObjectCount() - visit.onStartPanel <= kMostStartPanelGrowth,
+              "back on the start panel, no more than {} objects have piled up", kMostStartPanelGrowth);
+  return true;
+}
+
 void MonkeyInMenu(MonkeyPlayer& monkey) {
   Playtest& play = monkey.play;
-  play.Launch({.scene = "Menu", .ads = play.settings().seed % 3 != 0});
-  monkey.avoided = {"Quit"};
-  monkey.keys = {KeyCode::Enter, KeyCode::Escape, KeyCode::Backspace, KeyCode::Space};
+  monkey.scene = "Menu";
+  monkey.keys = {KeyCode::Enter, KeyCode::Escape, KeyCode::Backspace, KeyCode::Space, KeyCode::Digit2};
   monkey.clickShare = 0.8f;
-  while (monkey.timeLeft()) {
+  monkey.touchShare = 0.4f;
+  monkey.seeksNew = true;
+  monkey.wheelShare = 0.05f;
+  int day = 0;
+  MenuVisit visit;
+  for (bool inMenu = false; monkey.timeLeft(); inMenu = ExpectAWayOn(play, visit)) {
+    // Once the launches have shown all they show, it stays, for leaks to show.
+    if (!inMenu && visit.left.size() == std::size(kWaysOut) && monkey.AllPressed("Daily reward")) {
+      monkey.avoided = {"Escape run", "Club door", "Yard", "Quit"};
+      std::erase(monkey.keys, KeyCode::Digit2);
+    }
+    if (!inMenu) {
+      LaunchMenu(monkey, day);
+      visit.lastWayOn = play.seconds();
+      visit.objects = LiveObjectCount();
+      visit.onStartPanel = -1;
+    }
     monkey.Act();
-    if (Scenes::currentName() != "Menu") play.Launch({.scene = "Menu", .ads = monkey.random.Chance(0.7f)});
   }
+  monkey.NoteControls();
   play.ReleaseAll();
   const auto leadsOn = [&] { return Scenes::currentName() != "Menu" || play.FindControl("Play"); };
   for (int tries = 0; tries < 20 && !leadsOn(); ++tries) {
@@ -103,6 +166,17 @@ void MonkeyInMenu(MonkeyPlayer& monkey) {
     play.Wait(1);
   }
   play.Expect(leadsOn(), "Escape leads back to the start panel");
+  monkey.ExpectEveryControlPressed(
+      kFullRun,
+      {"Day 1",     "Later",         "Claim x3",    "Play",    "Story", "Settings",    "Quit",
+       "Next page", "Previous page", "Close story", "Sound",   "Music", "Sensitivity", "About parkour",
+       "Done",      "Courier",       "Raider",      "Showman", "Day",   "Night",       "Escape run",
+       "Club door", "Yard",          "Back",        "Next"});
+  play.Limit("longest_without_a_way_on_s", {.most = kLongestWithoutWayOn});
+  play.Limit("most_new_objects", {.most = kMostNewObjects});
+  play.Limit("start_panel_growth", {.most = kMostStartPanelGrowth});
+  for (const char* way : kWaysOut)
+    play.Expect(visit.left.contains(way) || play.seconds() < kFullRun, "the menu leads to {}", way);
 }
 
 const Play kMenu("menu", PlayMenu);
