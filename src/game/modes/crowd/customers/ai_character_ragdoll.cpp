@@ -135,7 +135,9 @@ void AiCharacter::OnHitToRegdoll(OnHit& /*onHitBone*/, Vec3 /*hitDiraction*/) {
 void AiCharacter::LieDown() {
   CancelCalls("SendAiCharacterToClub");  // The next get-up asks again.
   m_getUpTime = 0;
-  boneAllignmnet = false;
+  // Halfway into the get-up the legs swing through the floor, and a body that falls limp from there stays
+  // under it: it falls from where it lay.
+  if (std::exchange(boneAllignmnet, false)) BlendPose(_regdollPose, _regdollPose, 0);
   currentState = Regdoll;
   Hush();
 }
