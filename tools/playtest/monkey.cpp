@@ -126,8 +126,11 @@ bool MonkeyPlayer::SureTouch() { return Input::pointerCaptured() || random.Chanc
 bool MonkeyPlayer::PressNamed(std::string_view name) {
   const auto controls = Pressables();
   const auto control = std::ranges::find(controls, name, &ScreenReader::Pressable::name);
-  if (control != controls.end()) Press(PathOf(control->handler->object()), control->center, SureTouch());
-  return control != controls.end();
+  if (control == controls.end()) return false;
+  const std::string path = PathOf(control->handler->object());
+  seen.insert(path);
+  Press(path, control->center, SureTouch());
+  return true;
 }
 
 // Every few frames, with a finger, which is never captured.

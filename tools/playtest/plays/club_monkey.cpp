@@ -22,9 +22,11 @@ void CloseOpenPanels(Playtest& play) {
     play.Wait(std::string_view(button) == "Restart" ? 8 : 3);
   }
   // The errands look round with the mouse, which turns nothing in touch mode. A click leaves that mode, and
-  // on the status plate it only shows a warning.
-  if (const auto status = play.FindControl("Status"); status && Input::touchMode())
-    play.ClickWithMouse(*status);
+  // on the status plate it only shows a warning; on the look area, nothing.
+  for (const char* harmless : {"Status", "Look area"}) {
+    if (const auto place = play.FindControl(harmless); place && Input::touchMode())
+      play.ClickWithMouse(*place);
+  }
 }
 
 constexpr float kFullRun = 600;             // In which it presses every control and uses every item.
@@ -40,16 +42,14 @@ void Revisit(MonkeyPlayer& monkey, const char* opener, const char* panel) {
   }
 }
 
-// One not used yet, most often, one that launches its guest while none has flown, and the sling shot while
-// its bullet panel has something to press.
+// One not used yet, most often, and the sling shot while its bullet panel has something to press.
 const char* PickItem(MonkeyPlayer& monkey, const std::set<std::string>& used) {
-  constexpr const char* kLaunchers[] = {"Jetpacks", "Blue missiles", "Red missiles"};
   std::vector<const char*> fresh;
   std::ranges::copy_if(kItems, std::back_inserter(fresh),
                        [&](const char* item) { return !used.contains(item); });
-  if (!fresh.empty() && monkey.random.Chance(0.85f)) return monkey.random.Pick(fresh);
+  if (!fresh.empty() && monkey.random.Chance(0.95f)) return monkey.random.Pick(fresh);
   if (!monkey.AllPressed("Bullet panel") && monkey.random.Chance(0.3f)) return "Sling shot";  // It opens one.
-  return monkey.play.figure("launches") == 0 ? monkey.random.Pick(kLaunchers) : monkey.random.Pick(kItems);
+  return monkey.random.Pick(kItems);
 }
 
 // Random keys alone seldom find a guest, so now and then the monkey is led to an item and to someone to use
@@ -103,6 +103,21 @@ void PickAFight(MonkeyPlayer& monkey, Bouncer& door) {
   monkey.PressSomethingNew();
 }
 
+// A launcher in hand, facing the guest at the door: the ride that random errands seldom line up.
+void GiveARide(MonkeyPlayer& monkey, Bouncer& door) {
+  constexpr const char* kLaunchers[] = {"Jetpacks", "Blue missiles", "Red missiles"};
+  CloseOpenPanels(monkey.play);
+  try {
+    if (FindObject("Key")) door.OpenCage();
+    door.Take(monkey.random.Pick(kLaunchers));
+    door.Meet(1.1f);
+    monkey.play.Press(C);
+    monkey.play.Wait(6);
+  } catch (const std::exception&) {
+    monkey.play.ReleaseAll();
+  }
+}
+
 // A panel that says why nobody is at the door: knocked out, paused, reloading, or the intro or an ad.
 bool SaysWhyNot() {
   const UIManager& hud = Bouncer::hud();
@@ -112,14 +127,14 @@ bool SaysWhyNot() {
 }
 
 void CountMischief(Playtest& play) {
-  play.eachFrame.push_back([&play, riders = std::set<uint64_t>(), lastGuest = play.seconds(), objects = 0,
-                            hub = Ref<GameManager>()]() mutable {
+  play.eachFrame.push_back([&play, riders = std::set<uint64_t>(), before = play.figure("launches"),
+                            lastGuest = play.seconds(), objects = 0, hub = Ref<GameManager>()]() mutable {
     if (Scenes::currentName() != "ClubDoor" || !GameManager::instance) return;
     if (std::exchange(hub, GameManager::instance) != GameManager::instance) objects = LiveObjectCount();
     for (const Bouncer::Guest& guest : Bouncer::hub().crowdManager->aiCharacters) {
       if (guest->m_missile || !guest->Hips->IsWithin(guest->object())) riders.insert(guest.id());
     }
-    play.Figure("launches", riders.size());
+    play.Figure("launches", before + static_cast<double>(riders.size()));  // Over every load.
     play.WorstFigure("most_customers", Bouncer::hub().crowdManager->aiCharacters.size());
     play.WorstFigure("most_new_objects", LiveObjectCount() - objects);
     if (Bouncer::inspected() || SaysWhyNot()) lastGuest = play.seconds();
@@ -202,18 +217,21 @@ void MonkeyAtClubDoor(MonkeyPlayer& monkey) {
   std::set<std::string> used;
   while (monkey.timeLeft()) {
     ComeBack(monkey, door);
-    const bool failedOften = monkey.AllPressed("Fail panel");
-    monkey.random.Chance(failedOften ? 0.03f : 0.3f) ? PickAFight(monkey, door)
-                                                     : SeekMischief(monkey, door, used);
+    if (monkey.random.Chance(monkey.AllPressed("Fail panel") ? 0.03f : 0.3f)) {
+      PickAFight(monkey, door);
+    } else if (play.figure("launches") == 0 && monkey.random.Chance(0.2f)) {
+      GiveARide(monkey, door);
+    } else {
+      SeekMischief(monkey, door, used);
+    }
     for (int acts = monkey.random.Range(2, 14); acts > 0 && Scenes::currentName() == "ClubDoor"; --acts)
       monkey.Act();
   }
   ComeBack(monkey, door);
   monkey.pouncing = false;
-  if (FindObject("Key")) {  // The cage is opened from where the intro leaves the player.
-    CloseOpenPanels(play);
-    door.GoTo(start);
-  }
+  CloseOpenPanels(play);  // Which may load the scene again.
+  ComeBack(monkey, door);
+  if (FindObject("Key")) door.GoTo(start);  // The cage is opened from where the intro leaves the player.
   ExpectTheQueueToGoOn(door);
   TallyMischief(play);
   play.Figure("items_used", used.size());
