@@ -101,13 +101,27 @@ bool ReportFailure(const std::string& path, std::string_view consequence) {
   return false;
 }
 
+// Sets a file aside, as the folder's owner.
+std::optional<std::string> Move(std::string_view fileName) {
+  const size_t dot = fileName.find('.');
+  const std::string_view stem = fileName.substr(0, dot);
+  const std::string_view extension = dot == std::string_view::npos ? "" : fileName.substr(dot);
+  const std::string path = PathOf(fileName);
+  for (int number = 1;; ++number) {
+    std::string aside = Format("{}.damaged-{}{}", stem, number, extension);
+    if (renameat2(AT_FDCWD, path.c_str(), AT_FDCWD, PathOf(aside).c_str(), RENAME_NOREPLACE) == 0)
+      return aside;
+    if (errno != EEXIST) return std::nullopt;
+  }
+}
+
 // Opens a file of the folder to write, first setting aside whatever stands under its name that is not one.
 File OpenRegular(std::string_view fileName, int flags) {
   const std::string path = PathOf(fileName);
   File file(path, flags | O_CREAT | kInFolder);
   if (file && file.IsRegular()) return file;
   if (!file && errno != ELOOP && errno != ENXIO && errno != EISDIR) return file;
-  const auto aside = SetAside(fileName);
+  const auto aside = Move(fileName);
   if (!aside) return File();
   LogError("{} is not a regular file; it is set aside as {} and a new one is begun", path, *aside);
   return File(path, flags | O_CREAT | O_EXCL | kInFolder);
@@ -175,16 +189,9 @@ std::optional<std::string> Read(std::string_view fileName) {
 }
 
 std::optional<std::string> SetAside(std::string_view fileName) {
-  const size_t dot = fileName.find('.');
-  const std::string_view stem = fileName.substr(0, dot);
-  const std::string_view extension = dot == std::string_view::npos ? "" : fileName.substr(dot);
-  const std::string path = PathOf(fileName);
-  for (int number = 1;; ++number) {
-    std::string aside = Format("{}.damaged-{}{}", stem, number, extension);
-    if (renameat2(AT_FDCWD, path.c_str(), AT_FDCWD, PathOf(aside).c_str(), RENAME_NOREPLACE) == 0)
-      return aside;
-    if (errno != EEXIST) return std::nullopt;
-  }
+  if (writable()) return Move(fileName);
+  errno = EBUSY;  // The folder belongs to another copy of the game, or to nobody.
+  return std::nullopt;
 }
 
 bool Replace(std::string_view fileName, std::string_view contents) {

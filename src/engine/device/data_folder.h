@@ -25,7 +25,7 @@ std::optional<std::string> Read(std::string_view fileName, size_t maxBytes, std:
 std::optional<std::string> Read(std::string_view fileName);  // At most 1 MiB; a refusal counts as missing.
 
 // Moves the file, whatever it is, to the first free `stem`.damaged-N`.ext`, and returns that name.
-// Nothing when it cannot be moved; errno then says why.
+// Nothing when it cannot be moved, as in a folder that is not writable; errno then says why.
 std::optional<std::string> SetAside(std::string_view fileName);
 
 // Writes a temporary file, syncs and renames it, so the file is always whole. A failure is logged.

@@ -253,14 +253,18 @@ TEST(DataFolder, ASecondCopyOnTheFolderSaysSoAndSavesNothing) {
   }
   char ready = 0;
   ASSERT_EQ(read(ends[0], &ready, 1), 1);
+  folder.Write("prefs.json", "{\"level\": 9");  // Damaged, but the holder's to set aside.
   {
     TestWorld world;
     EXPECT_FALSE(DataFolder::Open(folder.path));
     EXPECT_EQ(world.CountLogged("is in use by another copy of the game: this copy saves nothing"), 1);
     Prefs::SetInt("level", 1);
     EXPECT_FALSE(Prefs::Flush());
-    EXPECT_EQ(world.log.size(), 1u);
+    EXPECT_EQ(world.CountLogged("prefs.json is damaged and cannot be set aside"), 1);
+    EXPECT_EQ(world.log.size(), 2u);
   }
+  EXPECT_TRUE(std::filesystem::exists(folder.path + "/prefs.json"));
+  EXPECT_FALSE(std::filesystem::exists(folder.path + "/prefs.damaged-1.json"));
   kill(holder, SIGKILL);
   waitpid(holder, nullptr, 0);
   const Launch launch(folder);
