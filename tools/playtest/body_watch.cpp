@@ -57,8 +57,8 @@ BodyWatch::BodyWatch(Playtest& play, std::string figure, float limit)
 
 BodyWatch::~BodyWatch() = default;
 
-void BodyWatch::Add(Ref<SceneObject> body, Ref<Animator> animator) {
-  measure_->bodies.push_back({std::move(body), std::move(animator)});
+void BodyWatch::Add(const Ref<SceneObject>& body, const Ref<Animator>& animator) {
+  measure_->bodies.push_back({body, animator});
 }
 
 void BodyWatch::AddPlayer() { measure_->player = true; }

@@ -18,7 +18,7 @@ class BodyWatch {
   BodyWatch(Playtest& play, std::string figure, float limit = kBodyDepthLimit);
   ~BodyWatch();
 
-  void Add(Ref<SceneObject> body, Ref<Animator> animator);
+  void Add(const Ref<SceneObject>& body, const Ref<Animator>& animator);
   void AddPlayer();  // Whichever character the camera follows at the time.
   // Fails when the deepest went past the limit, saying where and in which move.
   void ExpectOutOfSolids() const;
