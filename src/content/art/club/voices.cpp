@@ -2,6 +2,8 @@
 
 #include <sstream>
 
+#include "content/art/sound/limiter.h"
+#include "content/art/sound/mix.h"
 #include "engine/scene/log.h"
 
 namespace embedded {
@@ -13,9 +15,18 @@ namespace {
 
 using namespace engine;
 
-AudioClipPtr Recording(int line, std::string_view speaker) {
-  const std::string file = Format("{}_{}.wav", speaker, line);
-  return ClipFromWav(file, embedded::Voice(file));
+struct Speaker {
+  std::string_view name;
+  float trimDb;
+};
+
+constexpr Speaker kFemale{"slt", mix::kFemaleVoiceDb}, kMale{"rms", mix::kMaleVoiceDb},
+    kRobot{"kal", mix::kRobotVoiceDb};
+
+AudioClipPtr Recording(int line, const Speaker& speaker) {
+  const std::string file = Format("{}_{}.wav", speaker.name, line);
+  const AudioClipPtr spoken = ClipFromWav(file, embedded::Voice(file));
+  return spoken ? Limited(*spoken, speaker.trimDb, mix::kVoicePeakDb) : nullptr;
 }
 
 }  // namespace
@@ -28,7 +39,7 @@ Orlesk::VoiceList LinesFor(std::string_view occasion) {
     if (key != occasion) continue;
     const bool robot = key.ends_with("Robot");
     list.lines.push_back(
-        {robot ? nullptr : Recording(line, "slt"), Recording(line, robot ? "kal" : "rms"), words});
+        {robot ? nullptr : Recording(line, kFemale), Recording(line, robot ? kRobot : kMale), words});
   }
   return list;
 }

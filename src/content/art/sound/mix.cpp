@@ -14,9 +14,9 @@ constexpr int kBuses = 5;
 float BusDb(Bus bus) {
   switch (bus) {
     case Bus::Music: return 0;
-    case Bus::Voice: return -6;
+    case Bus::Voice: return 0;
     case Bus::Effects: return -8;
-    case Bus::Footsteps: return -12;
+    case Bus::Footsteps: return -9;
     case Bus::Interface: return -10;
   }
   return 0;

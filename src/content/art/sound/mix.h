@@ -25,6 +25,13 @@ inline constexpr float kYardMusicDb = -2.6f;
 inline constexpr float kChaseMusicDb = -3;
 inline constexpr float kClubMusicDb = -3.6f;
 
+// The spoken lines as they load, in decibels: each speaker's trim brings the three voices to one level, and
+// the ceiling holds their peaks low enough to sit over the music without crowding the top of the mix.
+inline constexpr float kFemaleVoiceDb = -2.8f;
+inline constexpr float kMaleVoiceDb = 3.2f;
+inline constexpr float kRobotVoiceDb = 4;
+inline constexpr float kVoicePeakDb = -7;
+
 float Gain(float decibels);
 
 }  // namespace content::mix
