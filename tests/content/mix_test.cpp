@@ -8,7 +8,9 @@
 #include "content/art/sound/limiter.h"
 #include "content/art/sound/mix.h"
 #include "content/art/sound/music.h"
+#include "content/scenes/catalogue.h"
 #include "content/templates/footsteps.h"
+#include "engine/scene/scenes.h"
 #include "support/test_world.h"
 
 // Each bus's own sounds, rendered at the levels that the scenes give them and measured apart, as a player
@@ -127,6 +129,23 @@ TEST(Mix, SpeechSitsOverTheMusicAndFootstepsUnderBoth) {
   for (const auto& [name, loudness] : Floors())
     EXPECT_GE(std::min(quietestVoice, loudestMusic) - loudness.lufs, kStepsUnderAllLu)
         << "LU of " << name << " steps under the voices and the music";
+}
+
+// A source routed nowhere would skip the master, and play far under the rest of the game.
+TEST(Mix, EverySceneRoutesEachOfItsSoundsThroughTheMaster) {
+  TestWorld world;
+  RegisterContent();
+  StartGame({});
+  const std::shared_ptr<AudioGroup> master = mix::Group(mix::Bus::Music)->parent;
+  for (const char* scene : {"Splash", "Yard", "Menu", "EscapeRun", "ClubDoor"}) {
+    Scenes::Load(scene);
+    world.Run(2);
+    for (const Ref<AudioSource>& source : FindAll<AudioSource>(Inactive::Include)) {
+      std::shared_ptr<AudioGroup> root = source->group;
+      while (root && root->parent) root = root->parent;
+      EXPECT_EQ(root, master) << scene << ": " << source->object().name;
+    }
+  }
 }
 
 TEST(Limiter, HoldsPeaksUnderItsCeilingAndLeavesTheRestAlone) {

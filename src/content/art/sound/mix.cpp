@@ -13,8 +13,8 @@ constexpr int kBuses = 5;
 
 float BusDb(Bus bus) {
   switch (bus) {
-    case Bus::Music: return 0;
-    case Bus::Voice: return 0;
+    case Bus::Music:
+    case Bus::Voice: return 0;  // Each loop's and each speaker's own level places them.
     case Bus::Effects: return -8;
     case Bus::Footsteps: return -9;
     case Bus::Interface: return -10;
