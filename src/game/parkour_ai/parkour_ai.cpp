@@ -22,10 +22,12 @@ void ParkourAI::OnAnimatorMove(Animator& moved) {
   if (player->UseRootMotion) ApplyRootMotion(moved, object());
 }
 
-// A runner's clips alone place its feet, but not into the ground; in a hang the climbing's IK places them.
+// A runner's clips alone place its feet and hands, but not into the ground; in a hang the climbing's IK
+// places them.
 void ParkourAI::OnAnimatorIk(Animator& posed) {
   if (IsHanging) return;
   for (const Limb foot : {Limb::LeftFoot, Limb::RightFoot}) PlaceFoot(posed, foot, {}, kZero, ObstacleLayer);
+  for (const Limb hand : {Limb::LeftHand, Limb::RightHand}) KeepHandOutOfGround(posed, hand, ObstacleLayer);
 }
 
 ParkourActionPtr ParkourAI::GetParkourAction(const ObstacleHitData& hitData) {

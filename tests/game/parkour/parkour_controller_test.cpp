@@ -28,6 +28,30 @@ TEST(Parkour, EveryObstacleMoveEndsOnItsFeetAcrossItsRangeOfHeights) {
   }
 }
 
+// The clips plant a palm on the top; where the obstacle stands farther or higher than they were made for, a
+// hand would go into it.
+TEST(Parkour, HandsPlantedOnAnObstacleStayOnItsTop) {
+  const struct { float height, depth; } cases[] = {{1, 0.3f}, {1.1f, 3}, {1.5f, 3}};
+  for (const auto& [height, depth] : cases) {
+    constexpr float kFace = 0.68f;
+    Course course;
+    course.AddFloor();
+    course.AddSolid({-2, 0, kFace}, {2, height, kFace + depth});
+    course.Start();
+    course.Hold({Space});
+    ASSERT_TRUE(course.Until([&] { return course.parkour->InAction; })) << height;
+    float deepest = 0;
+    course.Until([&] {
+      for (const Bone bone : {Bone::LeftHand, Bone::LeftFingers, Bone::RightHand, Bone::RightFingers}) {
+        const Vec3 at = course.animator->bone(bone)->position() + kDown * kFingerRadius;
+        if (at.z > kFace && at.z < kFace + depth) deepest = std::max(deepest, height - at.y);
+      }
+      return !course.parkour->InAction;
+    });
+    EXPECT_LT(deepest, 0.02f) << height << " m high, " << depth << " m deep";
+  }
+}
+
 TEST(Parkour, PrefersTheFirstRecordThatTheSpeedAllows) {
   for (const float runUp : {0.5f, 6.0f}) {
     Course course;

@@ -29,7 +29,8 @@ void FootIK::OnAnimatorIk(Animator&) {
 
 void FootIK::SetFootIK() {
   const SystemState focused = playerController->FocusedSystemState();
-  if (focused == SystemState::Climbing) return;  // The hang's own IK places the feet.
+  if (focused == SystemState::Climbing) return;  // The hang's own IK places the feet and hands.
+  for (const Limb hand : {Limb::LeftHand, Limb::RightHand}) KeepHandOutOfGround(*animator, hand, groundLayer);
   if (focused != SystemState::Locomotion) return KeepOutOfGround();
   if (!IkEnabled) return FadeOut();
 

@@ -40,7 +40,31 @@ float SoleDepth(const Animator& animator, Limb foot, const Pose& ankle, LayerMas
   return depth;
 }
 
+// Of the wrist, the knuckles and the finger tips, each round its bone.
+float HandDepth(const Animator& animator, Limb hand, LayerMask groundLayer) {
+  const Bone fingers = static_cast<Bone>(Index(EndBone(hand)) + 1);
+  const SceneObject& knuckles = *animator.bone(fingers);
+  const Vec3 tip = knuckles.TransformPoint(Normalized(RestOffset(fingers)) * kFingerLength);
+  float depth = 0;
+  for (const Vec3 axis : {animator.bone(EndBone(hand))->position(), knuckles.position(), tip}) {
+    const Vec3 under = axis + kDown * kFingerRadius;
+    const Hit ground = Physics::Raycast(under + kUp * kGroundReach, kDown, kGroundReach * 2, groundLayer);
+    if (ground && IsUnder(ground, under)) depth = std::max(depth, ground.point.y - under.y);
+  }
+  return depth;
+}
+
 }  // namespace
+
+void KeepHandOutOfGround(Animator& animator, Limb hand, LayerMask ground) {
+  const float depth = HandDepth(animator, hand, ground);
+  if (depth <= 0) return;
+  const SceneObject& wrist = *animator.bone(EndBone(hand));
+  animator.SetIkPosition(hand, wrist.position() + kUp * depth);
+  animator.SetIkRotation(hand, wrist.rotation());
+  animator.SetIkPositionWeight(hand, 1);
+  animator.SetIkRotationWeight(hand, 1);
+}
 
 // Walking up a ramp, a clip's stride made for level ground puts the leading toes into it; on steps, a sole
 // that bridges an edge has the edge in its middle.

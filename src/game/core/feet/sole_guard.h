@@ -14,5 +14,7 @@ struct FootGoal {
 // Sets a foot's IK goal for this pass; `shift` is the skeleton's, in the world. A foot that the clip and the
 // goal would put into the ground under it is lifted straight up onto it.
 void PlaceFoot(Animator& animator, Limb foot, FootGoal goal, Vec3 shift, LayerMask ground);
+// The same for a hand that a clip puts on a top or on the ground: a vault's or a roll's.
+void KeepHandOutOfGround(Animator& animator, Limb hand, LayerMask ground);
 
 }  // namespace Kelvo_ThirdPerson
