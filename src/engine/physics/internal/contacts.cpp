@@ -23,7 +23,7 @@ bool LeavesPairTo(const Solid& mover, const Solid& other) {
          std::pair(other.sweepGap, other.serial) > std::pair(mover.sweepGap, mover.serial);
 }
 
-void FindTouches(const SolidIndex& index, const Solid& mover, std::vector<Touch>& touches) {
+void FindTouches(const SolidIndex& index, const Solid& mover, std::vector<ContactPair>& touches) {
   if (mover.geometry->isSurface()) return;
   const Convex shape = mover.geometry->convex();
   const double reach = kRestingGap + std::max(mover.sweepGap, 0.0f);
@@ -31,7 +31,7 @@ void FindTouches(const SolidIndex& index, const Solid& mover, std::vector<Touch>
     if (!CanTouch(mover, other) || LeavesPairTo(mover, other)) return;
     const Separation apart = other.geometry->SeparationFrom(shape, reach);
     if (apart.gap > (mover.isTrigger || other.isTrigger ? kTouchingGap : reach)) return;
-    touches.push_back(Touch::Between(mover, other, apart.point, apart.normal));
+    touches.push_back(ContactPair::Between(mover, other, apart.point, apart.normal));
   });
 }
 
@@ -60,7 +60,7 @@ void TellSide(const Collider& own, Stage stage, bool isTrigger, const Collision&
   if (body && &body->object() != &own.object()) TellObject(body->object(), stage, isTrigger, collision);
 }
 
-void Tell(const Touch& touch, Stage stage) {
+void Tell(const ContactPair& touch, Stage stage) {
   if (!touch.first || !touch.second) return;
   Collider &first = *touch.first, &second = *touch.second;
   // An earlier listener may have switched one of them off.
@@ -70,37 +70,39 @@ void Tell(const Touch& touch, Stage stage) {
 }
 
 // A sleeping body must notice what comes to push it, and the loss of what it lay on.
-void WakeBoth(const Touch& touch) {
+void WakeBoth(const ContactPair& touch) {
   if (touch.isTrigger) return;
   for (const Ref<Collider>& collider : {touch.first, touch.second}) {
     if (const Ref<RigidBody> body = collider ? collider->body() : nullptr) Actor::Wake(*body);
   }
 }
 
-bool Holds(const std::vector<Touch>& touches, const Touch& touch) {
-  return std::ranges::binary_search(touches, touch.key, {}, &Touch::key);
+bool Holds(const std::vector<ContactPair>& touches, const ContactPair& touch) {
+  return std::ranges::binary_search(touches, touch.key, {}, &ContactPair::key);
 }
 
 }  // namespace
 
-Touch Touch::Between(const Solid& a, const Solid& b, const btVector3& point, const btVector3& normal) {
+ContactPair ContactPair::Between(const Solid& a, const Solid& b, const btVector3& point,
+                                 const btVector3& normal) {
   if (a.serial > b.serial) return Between(b, a, point, -normal);
   return {{a.serial, b.serial},       a.collider,        b.collider,
           a.isTrigger || b.isTrigger, FromBullet(point), FromBullet(normal)};
 }
 
-void Contacts::Update(const SolidIndex& index, const std::vector<Solid*>& movers, std::vector<Touch> bumps) {
-  const std::vector<Touch> before = std::exchange(touches_, std::move(bumps));
+void Contacts::Update(const SolidIndex& index, const std::vector<Solid*>& movers,
+                      std::vector<ContactPair> bumps) {
+  const std::vector<ContactPair> before = std::exchange(touches_, std::move(bumps));
   for (const Solid* mover : movers) FindTouches(index, *mover, touches_);
-  std::ranges::stable_sort(touches_, {}, &Touch::key);
-  touches_.erase(std::ranges::unique(touches_, {}, &Touch::key).begin(), touches_.end());
+  std::ranges::stable_sort(touches_, {}, &ContactPair::key);
+  touches_.erase(std::ranges::unique(touches_, {}, &ContactPair::key).begin(), touches_.end());
 
-  for (const Touch& touch : before) {
+  for (const ContactPair& touch : before) {
     if (Holds(touches_, touch)) continue;
     WakeBoth(touch);
     Tell(touch, Stage::Exit);
   }
-  for (const Touch& touch : touches_) {
+  for (const ContactPair& touch : touches_) {
     const bool known = Holds(before, touch);
     if (!known) WakeBoth(touch);
     Tell(touch, known ? Stage::Stay : Stage::Enter);

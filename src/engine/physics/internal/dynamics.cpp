@@ -167,7 +167,7 @@ std::vector<Ref<RigidBody>> Dynamics::JoinedTo(RigidBody& body) const {
   return joined;
 }
 
-std::vector<Touch> Dynamics::Step(float seconds) {
+std::vector<ContactPair> Dynamics::Step(float seconds) {
   dynamic_.clear();
   for (Actor* actor : bodies_) {
     if (actor->isDynamic()) dynamic_.push_back(actor);
@@ -188,7 +188,7 @@ std::vector<Touch> Dynamics::Step(float seconds) {
   const bool ragdolls =
       std::ranges::any_of(dynamic_, [](const Actor* actor) { return actor->jointed && actor->isAwake(); });
   const int substeps = ragdolls ? kRagdollSubsteps : 1;
-  std::vector<Touch> bumps;
+  std::vector<ContactPair> bumps;
   for (int i = 0; i < substeps; ++i) Substep(seconds / substeps, bumps);
   for (Actor* actor : dynamic_) actor->StoreMotion();
   return bumps;
@@ -229,7 +229,7 @@ void Dynamics::BuildConstraints() {
   }
 }
 
-void Dynamics::Substep(float seconds, std::vector<Touch>& bumps) {
+void Dynamics::Substep(float seconds, std::vector<ContactPair>& bumps) {
   for (Actor* actor : dynamic_) actor->BeginSubstep();
   simulation_->world.stepSimulation(seconds, 0);
   for (const JointLink& link : links_) {
@@ -239,7 +239,7 @@ void Dynamics::Substep(float seconds, std::vector<Touch>& bumps) {
   CollectBumps(bumps);
 }
 
-void Dynamics::CollectBumps(std::vector<Touch>& bumps) const {
+void Dynamics::CollectBumps(std::vector<ContactPair>& bumps) const {
   const btCollisionDispatcher& dispatcher = simulation_->dispatcher;
   for (int i = 0; i < dispatcher.getNumManifolds(); ++i) {
     const btPersistentManifold& manifold = *dispatcher.getManifoldByIndexInternal(i);
@@ -247,9 +247,9 @@ void Dynamics::CollectBumps(std::vector<Touch>& bumps) const {
       const btManifoldPoint& contact = manifold.getContactPoint(j);
       if (contact.getAppliedImpulse() <= 0) continue;
       const btVector3& point = contact.getPositionWorldOnB();
-      bumps.push_back(Touch::Between(ActorOfObject(manifold.getBody0()).SolidNearest(point),
-                                     ActorOfObject(manifold.getBody1()).SolidNearest(point), point,
-                                     contact.m_normalWorldOnB));
+      bumps.push_back(ContactPair::Between(ActorOfObject(manifold.getBody0()).SolidNearest(point),
+                                           ActorOfObject(manifold.getBody1()).SolidNearest(point), point,
+                                           contact.m_normalWorldOnB));
       break;
     }
   }

@@ -28,7 +28,7 @@ class Dynamics {
   // The moving bodies that joints tie to this one, itself included.
   std::vector<Ref<RigidBody>> JoinedTo(RigidBody& body) const;
 
-  std::vector<Touch> Step(float seconds);  // Returns what collided.
+  std::vector<ContactPair> Step(float seconds);  // Returns what collided.
   void ShowBetweenSteps(float fraction);
   void RestoreStepPoses();
 
@@ -43,8 +43,8 @@ class Dynamics {
   void Update(Actor& actor, float seconds);
   void Prepare(float seconds);
   void BuildConstraints();
-  void Substep(float seconds, std::vector<Touch>& bumps);
-  void CollectBumps(std::vector<Touch>& bumps) const;
+  void Substep(float seconds, std::vector<ContactPair>& bumps);
+  void CollectBumps(std::vector<ContactPair>& bumps) const;
 
   const SolidIndex& index_;
   std::list<Actor> actors_;

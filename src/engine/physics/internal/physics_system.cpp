@@ -76,7 +76,7 @@ void PhysicsSystem::OnPhase(Phase phase) {
   if (phase == Phase::AfterDraw) dynamics_.RestoreStepPoses();
   if (phase != Phase::Simulate) return;
   FreshIndex();
-  const std::vector<Touch> bumps = dynamics_.Step(Time::physicsStep());
+  const std::vector<ContactPair> bumps = dynamics_.Step(Time::physicsStep());
   contacts_.Update(FreshIndex(), movers_, bumps);
 }
 
