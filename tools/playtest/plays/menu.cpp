@@ -113,7 +113,7 @@ struct MenuVisit {
 // False once it has left.
 bool ExpectAWayOn(Playtest& play, MenuVisit& visit) {
   if (World::Current().quitRequested()) return visit.left.emplace("Quit"), false;
-  const std::string_view scene = Scenes::currentName();
+  const std::string scene(Scenes::currentName());
   play.Expect(scene == "Menu" || scene == "EscapeRun" || scene == "ClubDoor" || scene == "Yard",
               "the menu leads into a mode, not to \"{}\"", scene);
   if (scene != "Menu") return visit.left.emplace(scene), false;
