@@ -3,7 +3,7 @@
 # library's wave writer, and measures the recordings: every scene must sit at the game's one loudness target.
 # Usage: loudness_check.sh GAME LOUDNESS_TOOL [SECONDS]
 set -euo pipefail
-game=$1 loudness=$2 seconds=${3:-36}
+game=$1 loudness=$2 seconds=${3:-38}
 scenes=(Menu Yard EscapeRun ClubDoor)
 work=$(mktemp -d)
 pids=()
@@ -12,7 +12,8 @@ trap 'for pid in "${pids[@]}"; do kill -KILL "$pid" 2>/dev/null || true; done; r
 # The scenes play side by side; the writer runs in real time, so each recording is as long as its play.
 record() {
   printf '[general]\ndrivers=wave\n[wave]\nfile=%s\n' "$work/$1.wav" >"$work/$1.conf"
-  ALSOFT_CONF="$work/$1.conf" SDL_VIDEODRIVER=offscreen \
+  # A driver named in the environment would win over the file's.
+  env -u ALSOFT_DRIVERS ALSOFT_CONF="$work/$1.conf" SDL_VIDEODRIVER=offscreen \
     "$game" --scene "$1" --data-dir "$work/$1" --network offline >"$work/$1.log" 2>&1 &
   pids+=($!)
 }
