@@ -5,9 +5,9 @@
 #include "engine/device/screen.h"
 #include "engine/scene/random.h"
 #include "engine/scene/scenes.h"
-#include "game/app/services/internet_checker.h"
 #include "game/app/services/nuvek_ad_ids.h"
 #include "game/app/services/nuvek_firebase_handler.h"
+#include "game/app/services/time_stopper.h"
 #include "providers/providers.h"
 
 using providers::AdFormat;
@@ -54,10 +54,7 @@ void Ads_Manager::OnApplicationPause(bool paused) {
 bool Ads_Manager::Online() { return Device().reachable(); }
 
 // Sound needs nothing here: the engine holds it only for as long as the world is suspended.
-void Ads_Manager::ResumePlay() {
-  const Ref<InternetChecker> watchdog = Find<InternetChecker>();
-  if (!watchdog || !watchdog->StopsTime()) Time::SetScale(1);
-}
+void Ads_Manager::ResumePlay() { ResumeGameTime(); }
 
 void Ads_Manager::CallByName(const char* name, float seconds, void (Ads_Manager::*operation)()) {
   CallLater(name, seconds, Bind(*this, operation));

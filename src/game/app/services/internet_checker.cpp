@@ -26,7 +26,11 @@ Routine InternetChecker::CheckInternetRoutine() {
 void InternetChecker::HandleConnectionChange(bool connected) {
   if (!noInternetPanel) return;
   noInternetPanel->SetActive(!connected);
-  Time::SetScale(connected ? 1 : 0);
+  if (connected) {
+    ResumeGameTime();
+  } else {
+    Time::SetScale(0);
+  }
 }
 
 void InternetChecker::OnTryAgainClicked() {

@@ -1,18 +1,17 @@
 #pragma once
 
 #include "engine/ui/controls.h"
-#include "game/component.h"
+#include "game/app/services/time_stopper.h"
 
 // Stops game time behind a panel while the device has no network. It outlives scenes, so add only one.
-class InternetChecker : public Component {
+class InternetChecker : public TimeStopper {
  public:
   void OnCreate() override;
 
   bool IsInternetAvailable() const;
   void HandleConnectionChange(bool connected);
   void OnTryAgainClicked();
-  // While the panel is up and the device still offline: what restarts game time must leave it stopped.
-  bool StopsTime() const;
+  bool StopsTime() const override;  // While the panel is up and the device still offline.
 
   Ref<SceneObject> noInternetPanel;
   Ref<Button> tryAgainButton;

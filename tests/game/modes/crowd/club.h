@@ -6,17 +6,17 @@
 #include "game/modes/crowd/hub/game_manager.h"
 #include "support/test_world.h"
 
-// The shipped scene, without ads, just after its intro.
+// The shipped scene, without ads unless asked, just after its intro.
 struct Club : TestWorld {
   using Guest = Ref<Orlesk::AiCharacter>;
   using State = Orlesk::AiCharacter::CharacterState;
 
   explicit Club(
-      uint64_t seed = 1, const std::function<void()>& prepare = [] {})
+      uint64_t seed = 1, const std::function<void()>& prepare = [] {}, bool ads = false)
       : TestWorld(60, seed) {
     content::RegisterContent();
     prepare();
-    content::StartGame({"ClubDoor", false});
+    content::StartGame({"ClubDoor", ads});
     Frames();
     FindObject("Skip")->Get<Button>()->Click();
     Frames();

@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include "engine/device/device.h"
 #include "engine/device/prefs.h"
 #include "engine/scene/scenes.h"
+#include "game/app/ads/ads_manager.h"
 #include "game/modes/crowd/club.h"
+#include "providers/local/local_mediation_network.h"
+#include "providers/providers.h"
 
 namespace {
 
@@ -116,6 +120,67 @@ TEST(Hud, EveryWayBackEndsInTheShippedMenu) {
     }
     club.Run(0.1f);
     EXPECT_EQ(Scenes::currentName(), "Menu") << (home ? "home" : "loading");
+  }
+}
+
+TEST(Hud, ThePausePanelAndTheOfflinePanelEachHoldTimeUntilTheirOwnButton) {
+  const auto pause = [] { Club::hud().OnClick_PauseButton(); };
+  const auto goOffline = [](Club& club) {
+    Device().network = Network::Offline;
+    club.Run(3.5f);
+    ASSERT_TRUE(FindObject("Offline"));
+  };
+  const auto comeBack = [] {
+    Device().network = Network::Online;
+    FindObject("Offline")->GetInChildren<Button>()->Click();
+  };
+  const auto closeAnAd = [] {
+    const auto& network =
+        static_cast<const providers::LocalMediationNetwork&>(*providers::Installed().mediation);
+    network.Raise(providers::AdFormat::Interstitial, providers::AdEvent::Closed,
+                  Ads_Manager::instance()->LovinInterstitial);
+  };
+  // Each row stops time behind one panel, then does what sets time going on its own account.
+  const struct {
+    const char* name;
+    std::function<void(Club&)> stop, restart, release;
+  } cases[] = {
+      {"focus back under the pause panel", [&](Club&) { pause(); },
+       [](Club& club) {
+         club.Suspend();
+         club.Resume();
+       },
+       [&](Club&) { pause(); }},
+      {"an ad closes under the pause panel",
+       [&](Club& club) {
+         club.Run(1);  // The network gets ready.
+         pause();
+       },
+       [&](Club&) { closeAnAd(); }, [&](Club&) { pause(); }},
+      {"back online under the pause panel",
+       [&](Club& club) {
+         goOffline(club);
+         pause();
+       },
+       [&](Club&) { comeBack(); }, [&](Club&) { pause(); }},
+      {"the pause panel closes under the offline panel",
+       [&](Club& club) {
+         goOffline(club);
+         pause();
+       },
+       [&](Club&) { pause(); }, [&](Club&) { comeBack(); }},
+  };
+  for (const auto& [name, stop, restart, release] : cases) {
+    Club club(
+        1, [] {}, true);
+    stop(club);
+    const float stoppedAt = Time::now();
+    restart(club);
+    club.Run(1);
+    EXPECT_EQ(Time::now(), stoppedAt) << name;
+    release(club);
+    club.Run(1);
+    EXPECT_GT(Time::now(), stoppedAt) << name << ": the last panel down lets time go";
   }
 }
 

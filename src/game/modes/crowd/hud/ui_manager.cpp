@@ -136,7 +136,11 @@ void UIManager::OnClick_PauseButton() {
   PlayClick();
   isPause = !isPause;
   pausePanel->SetActive(isPause);
-  Time::SetScale(isPause ? 0 : 1);
+  if (isPause) {
+    Time::SetScale(0);
+  } else {
+    ResumeGameTime();
+  }
 }
 
 void UIManager::OnClick_HomeButton() {

@@ -4,10 +4,11 @@
 #include "engine/ui/controls.h"
 #include "engine/ui/image.h"
 #include "engine/ui/touch_controls.h"
+#include "game/app/services/time_stopper.h"
 #include "game/modes/crowd/hud/typing_text.h"
 
 // The club door's HUD. Its object also carries a UiGroup.
-class UIManager : public Component {
+class UIManager : public TimeStopper {
  public:
   void OnStart() override;
   void OnFrame() override;
@@ -54,6 +55,7 @@ class UIManager : public Component {
   void OnClick_SelectBulletBtn(int index);
 
   void OnClick_PauseButton();
+  bool StopsTime() const override { return isPause; }
   void OnClick_HomeButton();
   void OnClick_Restart(bool showIntetstitial);
   void OnClick_Add1000Cash();
