@@ -1,6 +1,7 @@
 #include "engine/scene/scenes.h"
 #include "engine/ui/screen_reader.h"
 #include "playtest/bouncer.h"
+#include "playtest/plays/menu_steps.h"
 
 namespace playtest {
 namespace {
@@ -94,6 +95,12 @@ void PauseRestartAndLeave(Bouncer& door) {
   play.Wait(0.5f);
   play.Shot("paused");
   play.Expect(Time::scale() == 0, "Escape pauses");
+  World::Current().Suspend();  // The window loses focus and gets it back, and any ad it shows closes.
+  play.Wait(6);
+  World::Current().Resume();
+  WaitOutAds(play);
+  play.Expect(Time::scale() == 0 && door.hud().pausePanel->activeSelf(),
+              "the game stays paused after a return");
   play.Press(Escape);
   play.Expect(Time::scale() == 1, "Escape resumes");
   play.Press(Escape);
