@@ -38,7 +38,7 @@ std::vector<Ref<SceneObject>> PartsOf(SceneObject& piece, std::string_view name)
 
 // Runs the escape from what the course shows: the pieces that it is laid of, one after another, each known
 // by its look (a chequered edge, an orange face, a teal beam, yellow bars and ledges, a ball in its lane, a
-// spiked arm, a blue button), met in the order that the course is laid. It aims and jumps a little off.
+// spiked arm, a blue button), met one after another along the way. It aims and jumps a little off.
 class SightedRunner : public ParkourPilot {
  public:
   explicit SightedRunner(Playtest& play)
@@ -48,13 +48,14 @@ class SightedRunner : public ParkourPilot {
     for (const auto& piece : FindObject("Course")->children()) {
       if (Drawn(*piece)) pieces.push_back(piece);
     }
+    InWalkingOrder();
   }
 
   int section() const { return PrisonGameManager::Instance()->currentLevelIndex; }
 
   // From the plaza that it stands on to the helicopter.
   void Run() {
-    for (size_t next = Nearest("Plaza") + 1; next < pieces.size(); ++next) {
+    for (size_t next = 1; next < pieces.size(); ++next) {
       try {
         Meet(next);
       } catch (const Failure& failure) {
@@ -67,18 +68,26 @@ class SightedRunner : public ParkourPilot {
   std::vector<Ref<SceneObject>> pieces;
 
  private:
-  size_t Nearest(std::string_view kind) const {
-    size_t nearest = 0;
-    for (size_t i = 0; i < pieces.size(); ++i) {
-      if (pieces[i]->name == kind &&
-          Distance(pieces[i]->position(), position()) < Distance(pieces[nearest]->position(), position()))
-        nearest = i;
+  // Each piece starts where the one before it ends, so the way goes on to the nearest that lies ahead, from
+  // the plaza nearest the character to the helicopter's.
+  void InWalkingOrder() {
+    std::vector<Ref<SceneObject>> left = std::move(pieces);
+    const auto take = [&](auto at) { pieces.push_back(*at), left.erase(at); };
+    take(std::ranges::min_element(left, {}, [&](const Ref<SceneObject>& piece) {
+      return piece->name == "Plaza" ? Distance(piece->position(), position()) : kInfinity;
+    }));
+    while (!left.empty() && pieces.back()->name != "Helipad") {
+      const SceneObject& last = *pieces.back();
+      take(std::ranges::min_element(left, {}, [&](const Ref<SceneObject>& piece) {
+        const Vec3 to = piece->position() - last.position();
+        return Dot(to, last.forward()) < -0.5f ? kInfinity : Length(to);
+      }));
     }
-    return nearest;
   }
-  const std::string& KindAfter(size_t i) const {
-    static const std::string none;
-    return i + 1 < pieces.size() ? pieces[i + 1]->name : none;
+  bool BarsAt(Vec3 place) const {
+    return std::ranges::any_of(pieces, [&](const Ref<SceneObject>& piece) {
+      return piece->name == "Bars" && Distance(piece->position(), place) < 0.5f;
+    });
   }
 
   Vec3 Aim(Vec3 at, Vec3 along) {
@@ -253,7 +262,7 @@ void SightedRunner::Meet(size_t i) {
   } else if (piece.name == "Hurdle" || piece.name == "Climb") {
     VaultAt(NearFace(*PartsOf(piece, "Obstacle").front(), way), way);
   } else if (piece.name == "Edge") {
-    LeapFrom(at, way, KindAfter(i) == "Bars");
+    LeapFrom(at, way, BarsAt(at));
   } else if (piece.name == "Rotten boards") {  // Unpainted: its far end is the edge to leap from.
     const Bounds boards = PartsOf(piece, "Boards").front()->GetInChildren<Renderer>()->bounds();
     LeapFrom(at + way * Dot(boards.size(), Abs(way)), way, false);
