@@ -19,6 +19,9 @@ constexpr float Sign(float value) { return value < 0 ? -1.0f : 1.0f; }  // Zero 
 
 constexpr float LerpUnclamped(float a, float b, float t) { return a + (b - a) * t; }
 constexpr float Lerp(float a, float b, float t) { return LerpUnclamped(a, b, Clamp01(t)); }
+// The share of the way left that a chase at `rate` per second covers in `deltaTime`. Frame after frame it
+// covers as much of the way in a second at any frame rate, where `rate * deltaTime` would not.
+inline float ChaseFraction(float rate, float deltaTime) { return 1 - std::exp(-rate * deltaTime); }
 constexpr float InverseLerp(float a, float b, float value) {
   return a == b ? 0 : Clamp01((value - a) / (b - a));
 }

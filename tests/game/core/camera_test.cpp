@@ -105,3 +105,15 @@ TEST(OrbitCamera, OnlyASavedProfileKeepsItsTuningWhenLoaded) {
 }
 
 }  // namespace
+
+// With the look input left alone, the yaw closes on the automatic turn's aim at 25 a second at every rate.
+TEST(OrbitCamera, TurnsAsFarInTheSameTimeAtEveryRate) {
+  for (const float fps : {20.0f, 37.0f, 60.0f, 144.0f}) {
+    Playground world(50, {}, fps);
+    world.camera->yRot = 30;
+    int frames = 0;
+    for (; frames / fps < 0.08f; ++frames) world.Frames();
+    const float expected = 30 * (1 - std::exp(-25 * frames / fps));
+    EXPECT_NEAR(world.camera->rotationY, expected, 0.2f) << fps << " fps, after " << frames << " frames";
+  }
+}

@@ -152,3 +152,20 @@ TEST(Locomotion, CanFaceAlongTheWallThatItSlidesOn) {
 }
 
 }  // namespace
+
+// From walking off an edge a fall lands hard past about 7.5 m: 10 m/s as it leaves, 20 m/s/s, 20 m/s at the
+// landing. The edge's corner and the ground sphere's reach add up to 0.3 m, as much at every rate.
+TEST(Locomotion, WalkingOffAnEdgeLandsHardFromTheSameDropAtEveryRate) {
+  for (const float fps : {20.0f, 24.0f, 37.0f, 60.0f, 144.0f}) {
+    for (const auto& [drop, hard] : {std::pair{7.45f, false}, {7.85f, true}}) {
+      Playground world(1, {}, fps);
+      world.Solid({-50, -drop - 1, 1}, {50, -drop, 50});
+      world.locomotion->preventFallingFromLedge = false;
+      world.camera->advancedCameraRotation = false;
+      InputFeed::Key(KeyCode::W, true);
+      ASSERT_TRUE(world.RunUntil([&] { return world.body->position().y < -drop + 0.1f; }, 5));
+      world.Frames(2);
+      EXPECT_EQ(world.animator->nextState().name == "Landing", hard) << fps << " fps, " << drop << " m";
+    }
+  }
+}

@@ -91,7 +91,7 @@ Quat CameraController::Orbit() {
   } else if (advancedCameraRotation && playerController->CurrentSystemState == SystemState::Locomotion &&
              input->DirectionInput.y > -0.4f) {
     StartRoutine(CameraRotDelay());
-    rotationY = Lerp(rotationY, yRot, 25 * Time::delta());
+    rotationY = Lerp(rotationY, yRot, ChaseFraction(25, Time::delta()));
   }
   return Euler(rotationX, rotationY, 0);
 }
@@ -106,7 +106,7 @@ Routine CameraController::CameraRotDelay() {
     co_await WaitSeconds(1.5f);
     inDelay = false;
   }
-  cameraRotSmooth = Lerp(cameraRotSmooth, inDelay ? 5 : 25, Time::delta());
+  cameraRotSmooth = Lerp(cameraRotSmooth, inDelay ? 5 : 25, ChaseFraction(1, Time::delta()));
   yRot += 2 * input->DirectionInput.x * invertXVal * Clamp01(Time::delta() * cameraRotSmooth);
 }
 

@@ -76,7 +76,7 @@ FootIK::Footing FootIK::Probe(Limb foot, ParameterId curve) const {
 // The hips are the animator's to write, so the whole offset goes to the root above them.
 Vec3 FootIK::LowerBody(float groundHeight) {
   const float share = animator->GetFloat(AnimatorParameters::idleType) < 0.5f ? 0.1f : 1;
-  offs = Lerp(offs, (groundHeight - position().y) * share, Time::delta() * hipIKSmooth);
+  offs = Lerp(offs, (groundHeight - position().y) * share, ChaseFraction(hipIKSmooth, Time::delta()));
   const Vec3 lowered = animator->bone(Bone::Hips)->up() * offs;
   root->SetLocalPosition(lowered);
   return lowered;

@@ -132,7 +132,7 @@ class LocomotionController : public SystemBase,
   bool HasRoomToTurn() const;
   void FinishTurnback();
   void GuardLedges();
-  void MoveBody();
+  void MoveBody(float startSpeed);
   void FaceMoveDir();
 
   void Balance(bool onBeam, const std::function<bool()>& runsAlong);

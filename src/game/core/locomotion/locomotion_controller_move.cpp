@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <cmath>
+
 #include "game/core/locomotion/locomotion_controller.h"
 
 namespace Kelvo_ThirdPerson {
@@ -10,6 +13,13 @@ constexpr float kHardLandingSpeed = -20;
 constexpr float kTerminalSpeed = -30;
 
 constexpr float kAutoSprintSeconds = 2;
+constexpr float kStoppedShort = 1e-4f;  // Metres of a frame's fall that something took away.
+
+// The vertical speed of a fall that started at `startSpeed` when it has come `fallen` metres down (negative).
+float SpeedAfterFalling(float startSpeed, float fallen, float gravity) {
+  const float squared = std::max(0.0f, startSpeed * startSpeed + 2 * gravity * fallen);
+  return std::max(-std::sqrt(squared), kTerminalSpeed);
+}
 
 }  // namespace
 
@@ -25,13 +35,14 @@ void LocomotionController::HandleUpdate() {
 
   velocity = kZero;
   if (inputManager->JumpKeyDown) VerticalJump();
+  const float startSpeed = ySpeed;
   if (!isGrounded) {
     ySpeed = Clamp(ySpeed + Gravity() * Time::delta(), kTerminalSpeed, -Gravity() * timeToJump);
   } else if (!Walk()) {
     return;
   }
   GuardLedges();
-  MoveBody();
+  MoveBody(startSpeed);
   FaceMoveDir();
 }
 
@@ -115,10 +126,20 @@ void LocomotionController::GuardLedges() {
   currentSpeed = slides ? guarded.velocity : kZero;
 }
 
-void LocomotionController::MoveBody() {
+// A fall moves at the frame's mean vertical speed and ends each frame at the speed that its height gives. So
+// a fall that meets the ground within a frame keeps the speed that it had there, the frame that walks off an
+// edge falls from it, and the same drop lands at the same speed at any frame rate.
+void LocomotionController::MoveBody(float startSpeed) {
   velocity.y = ySpeed;
   currentSpeed.y = 0;
-  characterController->Move(WithY(currentSpeed, ySpeed) * Time::delta());
+  if (isGrounded) startSpeed = ySpeed;
+  const float verticalSpeed = isGrounded ? ySpeed : (startSpeed + ySpeed) / 2;
+  const float height = position().y;
+  characterController->Move(WithY(currentSpeed, verticalSpeed) * Time::delta());
+  const float fallen = position().y - height;
+  const bool stoppedShort = fallen > verticalSpeed * Time::delta() + kStoppedShort;
+  if (verticalSpeed < 0 && stoppedShort != isGrounded)
+    ySpeed = SpeedAfterFalling(startSpeed, fallen, Gravity());
   const Vec3 moved = characterController->velocity();
   if (preventWallSlide && Length(moved) > 0.05f) moveDir = Flat(moved);
 }
