@@ -50,7 +50,7 @@ void AudioSource::OnDisable() { Stop(); }
 void AudioListener::OnEnable() { Shared<Mixer>().listeners.emplace_back(this); }
 void AudioListener::OnDisable() { std::erase(Shared<Mixer>().listeners, Ref(this)); }
 
-void PlayClip(AudioClipPtr clip, float volume, std::shared_ptr<AudioGroup> group) {
+void PlayClip(AudioClipPtr clip, std::shared_ptr<AudioGroup> group, float volume) {
   Shared<Mixer>().Start({.clip = std::move(clip), .volumeScale = volume, .group = std::move(group)});
 }
 

@@ -46,7 +46,7 @@ class AudioListener : public Component {
   void OnDisable() override;
 };
 
-// A plain one-shot that needs no object and outlasts the scene.
-void PlayClip(AudioClipPtr clip, float volume = 1, std::shared_ptr<AudioGroup> group = nullptr);
+// A plain one-shot that needs no object and outlasts the scene, heard through `group`.
+void PlayClip(AudioClipPtr clip, std::shared_ptr<AudioGroup> group, float volume = 1);
 
 }  // namespace engine

@@ -79,7 +79,7 @@ TEST(Mixer, HearsEverySoundThroughItsGroupAndEachGroupAboveIt) {
   source.group = bus;
   source.volume = 0.5f;
   source.Play();
-  PlayClip(source.clip, 0.5f, bus);
+  PlayClip(source.clip, bus, 0.5f);
   world.Frames(1);
   master->volume = 8;
   world.Frames(1);

@@ -104,8 +104,7 @@ Button& AddButton(SceneObject& parent, std::string name, const Box& box, const B
   Button& button = AddCard(parent, std::move(name), box, style.color).object().Add<Button>();
   button.hotkey = style.hotkey;
   if (onClick) button.onClick.Add(std::move(onClick));
-  if (style.clicks)
-    button.onFeedback.Add([] { PlayClip(sounds::Click(), 1, mix::Group(mix::Bus::Interface)); });
+  if (style.clicks) button.onFeedback.Add([] { PlayClip(sounds::Click(), mix::Group(mix::Bus::Interface)); });
   if (style.icon != Icon::None || !style.label.empty()) AddButtonFace(button.object(), box.size, style);
   if (style.hotkey != KeyCode::None) AddKeyHint(button.object(), style.hotkey, kBottom, {0, -2});
   return button;

@@ -86,7 +86,7 @@ void AddDummy(SceneObject& stand, const Dummy& dummy, const EscapeRun& run) {
   AddTrigger(zone, dummy, run.looks);
   zone.Add<OnSwitched>([looks = Ref(run.looks), dummy](bool on) {
     if (on) return;
-    PlayClip(sounds::Whoosh(), 1, mix::Group(mix::Bus::Interface));
+    PlayClip(sounds::Whoosh(), mix::Group(mix::Bus::Interface));
     if (dummy.costume >= 0) ShowWearer(*looks, dummy);
   });
   SceneObject& figure =
@@ -128,7 +128,7 @@ void AddCage(SceneObject& stand, const Dummy& dummy, const EscapeRun& run, int i
   cage.SetLayer(kCharacterLayer);  // Solid, but nothing to climb.
   cage.Add<BoxCollider>(Vec3{kCage, kCageHeight, kCage}, kUp * (kCageHeight / 2));
   cage.Add<OnSwitched>([](bool on) {
-    if (!on && Time::sinceSceneLoad() > 1) PlayClip(sounds::Coins(), 1, mix::Group(mix::Bus::Interface));
+    if (!on && Time::sinceSceneLoad() > 1) PlayClip(sounds::Coins(), mix::Group(mix::Bus::Interface));
   });
 
   PremiumCharacter& premium = stand.Add<PremiumCharacter>();

@@ -30,7 +30,7 @@ void AddDay(DailyRewardSystem& rewards, SceneObject& row, int day, const Control
   Button& button =
       AddButton(row, name, Box::Centered({}, {132, 240}), {.color = theme::kPlum, .clicks = false});
   button.disabledTint = kWhite.Shaded(0.85f);
-  button.onFeedback.Add([] { PlayClip(sounds::Coins(), 1, mix::Group(mix::Bus::Interface)); });
+  button.onFeedback.Add([] { PlayClip(sounds::Coins(), mix::Group(mix::Bus::Interface)); });
   SceneObject& tile = button.object();
   tile.Add<Animator>(pulse).SetEnabled(false);
   AddTitle(tile, Box::At(kTop, {0, -14}, {120, 36}), name, 26);
