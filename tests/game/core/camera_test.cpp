@@ -104,8 +104,6 @@ TEST(OrbitCamera, OnlyASavedProfileKeepsItsTuningWhenLoaded) {
   EXPECT_TRUE(unsaved.invertX && unsaved.localRotationOffset == saved.localRotationOffset);
 }
 
-}  // namespace
-
 // With the look input left alone, the yaw closes on the automatic turn's aim at 25 a second at every rate.
 TEST(OrbitCamera, TurnsAsFarInTheSameTimeAtEveryRate) {
   for (const float fps : {20.0f, 37.0f, 60.0f, 144.0f}) {
@@ -117,3 +115,5 @@ TEST(OrbitCamera, TurnsAsFarInTheSameTimeAtEveryRate) {
     EXPECT_NEAR(world.camera->rotationY, expected, 0.2f) << fps << " fps, after " << frames << " frames";
   }
 }
+
+}  // namespace

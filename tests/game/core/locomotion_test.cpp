@@ -151,13 +151,11 @@ TEST(Locomotion, CanFaceAlongTheWallThatItSlidesOn) {
   }
 }
 
-}  // namespace
-
-// From walking off an edge a fall lands hard past about 7.5 m: 10 m/s as it leaves, 20 m/s/s, 20 m/s at the
-// landing. The edge's corner and the ground sphere's reach add up to 0.3 m, as much at every rate.
+// From walking off an edge a fall lands hard past 7.5 m: 10 m/s as it leaves, 20 m/s/s, 20 m/s at the
+// landing. Rolling over the edge and the ground sphere's reach add up to 0.1 m.
 TEST(Locomotion, WalkingOffAnEdgeLandsHardFromTheSameDropAtEveryRate) {
   for (const float fps : {20.0f, 24.0f, 37.0f, 60.0f, 144.0f}) {
-    for (const auto& [drop, hard] : {std::pair{7.45f, false}, {7.85f, true}}) {
+    for (const auto& [drop, hard] : {std::pair{7.4f, false}, {7.7f, true}}) {
       Playground world(1, {}, fps);
       world.Solid({-50, -drop - 1, 1}, {50, -drop, 50});
       world.locomotion->preventFallingFromLedge = false;
@@ -169,3 +167,5 @@ TEST(Locomotion, WalkingOffAnEdgeLandsHardFromTheSameDropAtEveryRate) {
     }
   }
 }
+
+}  // namespace

@@ -126,9 +126,9 @@ void LocomotionController::GuardLedges() {
   currentSpeed = slides ? guarded.velocity : kZero;
 }
 
-// A fall moves at the frame's mean vertical speed and ends each frame at the speed that its height gives. So
-// a fall that meets the ground within a frame keeps the speed that it had there, the frame that walks off an
-// edge falls from it, and the same drop lands at the same speed at any frame rate.
+// A fall moves at the frame's mean vertical speed; one that something stops within the frame keeps the speed
+// that it had there, and a frame on the ground that walks off an edge falls from where it stood. So the same
+// drop lands at the same speed at any frame rate.
 void LocomotionController::MoveBody(float startSpeed) {
   velocity.y = ySpeed;
   currentSpeed.y = 0;
@@ -138,7 +138,7 @@ void LocomotionController::MoveBody(float startSpeed) {
   characterController->Move(WithY(currentSpeed, verticalSpeed) * Time::delta());
   const float fallen = position().y - height;
   const bool stoppedShort = fallen > verticalSpeed * Time::delta() + kStoppedShort;
-  if (verticalSpeed < 0 && stoppedShort != isGrounded)
+  if (verticalSpeed < 0 && (isGrounded || stoppedShort))
     ySpeed = SpeedAfterFalling(startSpeed, fallen, Gravity());
   const Vec3 moved = characterController->velocity();
   if (preventWallSlide && Length(moved) > 0.05f) moveDir = Flat(moved);
