@@ -46,8 +46,10 @@ void AIController::HandleJumpLink(Vec3 startPoint, Vec3 endPoint) {
   HandleJump(aimsAtPlayer ? GetPointClosestToTarget(position(), land) : GetFurthestJumpablePoint(land));
 }
 
-// The top is the link's end, unless something higher stands in between to be vaulted over.
+// The top is the link's end, unless something higher stands in between to be vaulted over. A top met at
+// the face is taken at its edge, where the moves plant their hands: the link may end well past it.
 ObstacleHitData AIController::ObstacleBefore(Vec3 endPoint, Vec3 direction) const {
+  constexpr float kSameTop = 0.3f;  // A top this near the link's end in height is the one it leads onto.
   ObstacleHitData obstacle{.forwardHitFound = true,
                            .heightHitFound = true,
                            .forwardHit = {.normal = kForward},
@@ -57,10 +59,14 @@ ObstacleHitData AIController::ObstacleBefore(Vec3 endPoint, Vec3 direction) cons
   const Vec3 start = navMeshAgent->link() ? navMeshAgent->link()->start : position();
   const Hit face = Physics::Raycast(start + kUp * 0.5f, direction, 2, parkourAI->ObstacleLayer);
   if (!face) return obstacle;
-  const Hit top = Physics::SphereCast(face.point + kUp * 2.0f, 0.2f, kDown, 2, parkourAI->ObstacleLayer);
-  if (top && top.point.y > endPoint.y + 0.5f) {
+  const Vec3 above = WithY(face.point, std::max(face.point.y, endPoint.y) + 2.0f);
+  const Hit top = Physics::SphereCast(above, 0.2f, kDown, above.y - face.point.y, parkourAI->ObstacleLayer);
+  if (!top) return obstacle;
+  if (top.point.y > endPoint.y + 0.5f) {
     obstacle.heightHit.point = top.point;
     obstacle.hasSpaceToVault = false;
+  } else if (std::abs(top.point.y - endPoint.y) < kSameTop) {
+    obstacle.heightHit.point = WithY(face.point, top.point.y);
   }
   return obstacle;
 }

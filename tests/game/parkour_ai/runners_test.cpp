@@ -49,6 +49,45 @@ TEST(Runner, KeepsItsFeetOutOfARamp) {
   EXPECT_LT(deepest, 0.02f);
 }
 
+// A link may end well past the edge of the top it leads onto; the hands still meet the edge, so the legs
+// never pass through the face below it.
+TEST(Runner, KeepsItsBodyOutOfTheBlockThatALinkLeadsOnto) {
+  constexpr float kFace = 5;
+  const struct {
+    float rise, past;
+    const char* move;
+  } cases[] = {{1, 1, "VaultOn"},
+               {1.5f, 0.5f, "ClimbBlock"},
+               {1.5f, 1.2f, "ClimbBlock"},
+               {2, 0.5f, "ClimbWall"},
+               {2, 1.2f, "ClimbWall"}};
+  for (const auto& [rise, past, move] : cases) {
+    Field field([&](Field& f) {
+      f.Solid({-3, 0, kFace}, {3, rise, 12});
+      AddJumpLink(*f.level, {0, 0, kFace - 0.5f}, {0, rise, kFace + past});
+    });
+    field.SendTo({0, rise, 9});
+    float deepest = 0;
+    std::string where;
+    const Animator& animator = *field.runner->Get<Animator>();
+    ASSERT_TRUE(field.RunUntil(
+        [&] {
+          field.states.emplace(animator.nextState().name);
+          for (int bone = 0; bone < kBoneCount; ++bone) {
+            const Vec3 at = animator.bone(Bone(bone))->position();
+            const float depth = std::min(at.z - kFace, rise - at.y);
+            if (depth > deepest) where = animator.currentState().name;
+            deepest = std::max(deepest, depth);
+          }
+          return Distance(field.runner->position(), {0, rise, 9}) < 0.5f;
+        },
+        8))
+        << rise << " m up, " << past << " m past the edge";
+    EXPECT_TRUE(field.states.contains(move)) << move;
+    EXPECT_LT(deepest, 0.02f) << rise << " m up, link ending " << past << " m past the edge, in " << where;
+  }
+}
+
 TEST(Runner, JumpsAtThePlayerButNeverOntoHim) {
   Field field(
       [](Field& f) {
