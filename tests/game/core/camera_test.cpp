@@ -116,4 +116,15 @@ TEST(OrbitCamera, TurnsAsFarInTheSameTimeAtEveryRate) {
   }
 }
 
+// Pushed into a wall, the character stands, and the camera with it, at every rate.
+TEST(OrbitCamera, StaysPutWhileTheCharacterPushesSidewaysIntoAWall) {
+  for (const float fps : {20.0f, 37.0f, 60.0f, 144.0f}) {
+    Playground world(50, {}, fps);
+    world.Solid({0.6f, 0, -2}, {1, 3, 2});
+    world.Hold({KeyCode::D}, 3);
+    EXPECT_LT(world.body->position().x, 0.5f);
+    EXPECT_NEAR(world.camera->rotationY, 0, 0.5f) << fps << " fps";
+  }
+}
+
 }  // namespace

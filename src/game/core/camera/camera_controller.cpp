@@ -6,6 +6,11 @@
 #include "engine/scene/scenes.h"
 
 namespace Kelvo_ThirdPerson {
+namespace {
+
+constexpr float kStillSpeed = 0.06f;  // Metres a second: a millimetre in a frame at 60 fps.
+
+}  // namespace
 
 void CameraController::OnCreate() {
   camera = Get<Camera>();
@@ -96,11 +101,13 @@ Quat CameraController::Orbit() {
   return Euler(rotationX, rotationY, 0);
 }
 
-// One frame's drift, which is slow for the first moments of a walk.
+// One frame's drift, which is slow for the first moments of a walk. A character that stands still, or creeps
+// along a wall that it pushes into, leaves the camera where it is at any frame rate.
 Routine CameraController::CameraRotDelay() {
-  if (Distance(followTarget->position(), previousPos) <= 0.001f) {
+  if (Distance(followTarget->position(), previousPos) <= kStillSpeed * Time::delta()) {
     moving = false;
     cameraRotSmooth = 0;
+    co_return;
   } else if (!moving) {
     moving = inDelay = true;
     co_await WaitSeconds(1.5f);
