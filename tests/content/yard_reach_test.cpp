@@ -18,8 +18,10 @@ constexpr float kSpacing = 0.7f;
 std::vector<Vec3> FloorOn(const Collider& solid) {
   const Bounds box = solid.bounds();
   std::vector<Vec3> floor;
-  for (float x = box.min().x + kInset; x <= box.max().x - kInset; x += kSpacing) {
-    for (float z = box.min().z + kInset; z <= box.max().z - kInset; z += kSpacing) {
+  // A top too narrow for the inset is walked along its middle.
+  const float insetX = std::min(kInset, box.extents.x), insetZ = std::min(kInset, box.extents.z);
+  for (float x = box.min().x + insetX; x <= box.max().x - insetX + 1e-3f; x += kSpacing) {
+    for (float z = box.min().z + insetZ; z <= box.max().z - insetZ + 1e-3f; z += kSpacing) {
       const Hit top = Physics::Raycast({x, box.max().y + 0.1f, z}, kDown, box.size().y + 0.2f);
       if (!top || top.collider.get() != &solid) continue;
       const std::optional<Vec3> spot = Navigation::Sample(top.point, 0.3f);
@@ -29,11 +31,15 @@ std::vector<Vec3> FloorOn(const Collider& solid) {
   return floor;
 }
 
-// Whether a body fits on its top: wide enough for the mesh, which keeps 0.3 m from each side, and free above.
+// Whether a body fits on its top: flat, as wide as the narrowest beam a player balances on, and free above.
+// Round tops (trunks, barrels, people) and slopes past the limit let nobody stand.
 bool RoomToStand(const Collider& solid) {
-  constexpr float kNarrowest = 1.2f;
+  constexpr float kNarrowest = 0.29f, kSteepest = 45;
   const Bounds box = solid.bounds();
-  if (box.size().x < kNarrowest || box.size().z < kNarrowest) return false;
+  if (box.size().x < kNarrowest || box.size().z < kNarrowest || dynamic_cast<const CapsuleCollider*>(&solid))
+    return false;
+  const Hit middle = Physics::Raycast(box.center + kUp * (box.extents.y + 0.1f), kDown, box.size().y + 0.2f);
+  if (middle && middle.collider.get() == &solid && Angle(middle.normal, kUp) > kSteepest) return false;
   const Vec3 head = box.center + kUp * (box.extents.y + 1);
   const auto above = Physics::AllInBox(head, {0.3f, 0.9f, 0.3f}, kIdentity, kDefaultQueryLayers);
   return std::ranges::none_of(

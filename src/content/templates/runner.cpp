@@ -82,13 +82,14 @@ CustomNavmeshLink& AddClimbLink(SceneObject& parent, Vec3 from, Vec3 to, Ref<Sce
   return link;
 }
 
-void AddRunnerGround(SceneObject& parent, Vec3 low, Vec3 high, int area) {
+CustomNavMeshSurface& AddRunnerGround(SceneObject& parent, Vec3 low, Vec3 high, int area) {
   CustomNavMeshSurface& surface = parent.AddChild("Runners' ground").Add<CustomNavMeshSurface>();
   surface.volume = Bounds::Between(low, high);
   surface.area = area;
   surface.layers = kSolid;
   surface.stepHeight = 0.3f;
   surface.object().Add<NavMeshLinkGenerator>();
+  return surface;
 }
 
 void AddFollowSwitch(SceneObject& parent, Vec3 center, Vec3 size, AIController& runner, FollowType mode) {

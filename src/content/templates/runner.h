@@ -29,7 +29,8 @@ Kelvo_ParkourAI::CustomNavmeshLink& AddClimbLink(SceneObject& parent, Vec3 from,
                                                  Ref<SceneObject> endLedge = nullptr);
 
 // The mesh of all that lies between two corners, which are in the world. Its floor counts as `area`.
-void AddRunnerGround(SceneObject& parent, Vec3 low, Vec3 high, int area = kWalkableArea);
+Kelvo_ParkourAI::CustomNavMeshSurface& AddRunnerGround(SceneObject& parent, Vec3 low, Vec3 high,
+                                                       int area = kWalkableArea);
 // A zone that gives the runner `mode` when its player walks in.
 void AddFollowSwitch(SceneObject& parent, Vec3 center, Vec3 size, AIController& runner, FollowType mode);
 

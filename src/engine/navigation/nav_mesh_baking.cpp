@@ -103,11 +103,74 @@ class Baker {
     }
   }
 
+  // Keeps a body's radius from every side, but the middle lines of narrow tops.
+  bool Erode() {
+    std::vector<std::pair<int, unsigned char>> middles;
+    for (const Ref<Collider>& collider : colliders_) KeepMiddleOf(*collider, middles);
+    if (!rcErodeWalkableArea(&context_, Cells(settings_.agentRadius), *field_)) return false;
+    for (const auto [span, area] : middles) field_->areas[span] = area;
+    return true;
+  }
+
+  // The walkable span of a column whose floor lies within a step of `y`, if any.
+  std::optional<int> SpanAt(int x, int z, float y) const {
+    if (x < 0 || z < 0 || x >= field_->width || z >= field_->height) return {};
+    const rcCompactCell& cell = field_->cells[z * field_->width + x];
+    for (int i = cell.index; i < static_cast<int>(cell.index + cell.count); ++i) {
+      const float floor = field_->bmin[1] + field_->spans[i].y * kCellHeight;
+      if (field_->areas[i] != RC_NULL_AREA && std::abs(floor - y) <= settings_.stepHeight) return i;
+    }
+    return {};
+  }
+
+  // The spans along the middle of a box's top when it is too narrow for the erosion to leave any. The line
+  // runs on into a floor that goes on past an end, and stops a radius short of an end that drops.
+  void KeepMiddleOf(const Collider& collider, std::vector<std::pair<int, unsigned char>>& middles) const {
+    const Bounds box = collider.bounds();
+    const Vec3 size = box.size();
+    const int along = size.x >= size.z ? 0 : 2, across = 2 - along;
+    const float cell = settings_.cellSize, radius = settings_.agentRadius;
+    const bool narrow =
+        size[across] >= settings_.narrowestTop - 1e-3f && size[across] < 2 * radius + 3 * cell;
+    if (settings_.narrowestTop <= 0 || !narrow || !dynamic_cast<const BoxCollider*>(&collider)) return;
+    const Vec3 origin{field_->bmin[0], field_->bmin[1], field_->bmin[2]};
+    const auto cellOf = [&](float world, int axis) {
+      return static_cast<int>(std::floor((world - origin[axis]) / cell));
+    };
+    // The cells whose centres lie between two points on an axis.
+    const auto centresIn = [&](float from, float to, int axis) {
+      return std::pair{static_cast<int>(std::ceil((from - origin[axis]) / cell - 0.5f)),
+                       static_cast<int>(std::floor((to - origin[axis]) / cell - 0.5f))};
+    };
+    const auto column = [&](int a, int b) { return along == 0 ? std::pair{a, b} : std::pair{b, a}; };
+    const float top = box.max().y, middle = box.center[across];
+    // Two cells wide: a line of one would be simplified away with the outline around it.
+    const int nearest = cellOf(middle, across);
+    const bool upper = middle - origin[across] > (nearest + 0.5f) * cell;
+    const int first = upper ? nearest : nearest - 1, last = first + 1;
+    // Whether the floor goes on past the end that lies in `direction` along the top.
+    const auto goesOn = [&](int direction) {
+      const int beyond = cellOf(box.center[along] + direction * (box.extents[along] + cell), along);
+      const auto [x, z] = column(beyond, cellOf(middle, across));
+      return SpanAt(x, z, top).has_value();
+    };
+    const float low = goesOn(-1) ? box.min()[along] - radius - 2 * cell : box.min()[along] + radius;
+    const float high = goesOn(1) ? box.max()[along] + radius + 2 * cell : box.max()[along] - radius;
+    const auto [start, end] = centresIn(low, high, along);
+    for (int a = start; a <= end; ++a) {
+      for (int b = first; b <= last; ++b) {
+        const auto [x, z] = column(a, b);
+        if (const std::optional<int> span = SpanAt(x, z, top))
+          middles.emplace_back(*span, field_->areas[*span]);
+      }
+    }
+  }
+
   bool TracePolygons() {
     const Owned<rcContourSet> contours(rcAllocContourSet(), rcFreeContourSet);
     const int smallest = Cells(kSmallestIsland / settings_.cellSize);
-    return rcErodeWalkableArea(&context_, Cells(settings_.agentRadius), *field_) &&
-           rcBuildDistanceField(&context_, *field_) && rcBuildRegions(&context_, *field_, 0, smallest, 400) &&
+    return Erode() && rcBuildDistanceField(&context_, *field_) &&
+           rcBuildRegions(&context_, *field_, 0, smallest, 400) &&
            rcBuildContours(&context_, *field_, kEdgeErrorCells, Cells(kLongestEdge), *contours) &&
            rcBuildPolyMesh(&context_, *contours, DT_VERTS_PER_POLYGON, *polygons_) &&
            rcBuildPolyMeshDetail(&context_, *polygons_, *field_, 1.2f, kCellHeight, *detail_);

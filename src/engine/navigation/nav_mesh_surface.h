@@ -19,6 +19,9 @@ struct BakeSettings {
   float stepHeight = 0.4f;
   float maxSlope = 45;
   float cellSize = 0.15f;
+  // Tops at least this wide that are too narrow to keep `agentRadius` from both sides, such as beams, are
+  // walked along their middle line, and left `agentRadius` short of an end that drops. Zero leaves them out.
+  float narrowestTop = 0;
   // What all of its floor counts as. An agent whose areas leave it out is neither put nor walks on it.
   int area = kWalkableArea;
 };

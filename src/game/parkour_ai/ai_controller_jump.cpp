@@ -110,12 +110,15 @@ Vec3 AIController::GetFurthestJumpablePoint(Vec3 jumpPoint) const {
   return OnMesh(jumpPoint);
 }
 
+// A landing nearer the player than the runner would walk up to counts as none: the jump would meet the
+// player and be given up, again at every try. On a narrow top the sample snaps to the player's own line.
 Vec3 AIController::GetPointClosestToTarget(Vec3 offMeshStartPos, Vec3 offMeshEndPos) const {
   const Vec3 toPlayer = player->position() - offMeshStartPos;
   if (const float fall = parkourAI->maxJumpHeight - toPlayer.y; fall >= 0) {
     const std::optional<Vec3> nearest =
         Navigation::Sample(offMeshStartPos + ClampLength(toPlayer, getMaxJumpDistance(fall)), 1);
-    if (nearest && !Arc(position(), *nearest).Meets(parkourAI->ObstacleLayer)) return *nearest;
+    const bool roomy = nearest && Distance(*nearest, player->position()) >= navMeshAgent->stoppingDistance;
+    if (roomy && !Arc(position(), *nearest).Meets(parkourAI->ObstacleLayer)) return *nearest;
   }
   return GetFurthestJumpablePoint(offMeshEndPos);
 }

@@ -131,3 +131,49 @@ TEST(Navigation, AgentsWhoMeetHeadOnPassEachOther) {
 }
 
 }  // namespace
+
+// Two decks 2 m up, joined by beams of several widths, and a lone narrow top 4 m long beside them.
+struct Beams {
+  static constexpr float kTop = 2, kLoneEnd = 2;  // The lone top runs along x from -2 to 2, at z = 12.
+  static constexpr float kWidths[] = {0.25f, 0.3f, 0.5f};
+  static float BeamX(int i) { return 3.0f * i - 3; }
+
+  explicit Beams(float narrowestTop) {
+    Wire([&] {
+      SceneObject::Create("floor", {0, -0.5f, 0}).Add<BoxCollider>(Vec3{30, 1, 30});
+      for (const float z : {-4, 4}) SceneObject::Create("deck", {0, 1, z}).Add<BoxCollider>(Vec3{10, 2, 4});
+      for (int i = 0; i < 3; ++i)
+        SceneObject::Create("beam", {BeamX(i), kTop - 0.1f, 0}).Add<BoxCollider>(Vec3{kWidths[i], 0.2f, 4});
+      SceneObject::Create("lone top", {0, 1, 12}).Add<BoxCollider>(Vec3{2 * kLoneEnd, 2, 0.38f});
+      NavMeshSurface& surface = SceneObject::Create("surface").Add<NavMeshSurface>();
+      surface.volume = {{0, 2, 0}, {14, 4, 16}};
+      surface.narrowestTop = narrowestTop;
+    });
+  }
+};
+
+TEST(Navigation, NarrowTopsAreWalkedAlongTheirMiddle) {
+  const auto onTop = [](Vec3 point) {
+    const std::optional<Vec3> spot = Navigation::Sample(point, 0.1f);
+    return spot && std::abs(spot->y - Beams::kTop) < 0.05f;
+  };
+  for (const float narrowest : {0.0f, 0.3f}) {
+    TestWorld world;
+    Beams beams(narrowest);
+    for (int i = 0; i < 3; ++i) {
+      const float width = Beams::kWidths[i], x = Beams::BeamX(i);
+      const bool walked = narrowest > 0 && width >= narrowest;
+      EXPECT_EQ(onTop({x, Beams::kTop, 0}), walked) << width << " m wide, narrowest " << narrowest;
+      if (!walked) continue;
+      const NavPath path = Navigation::FindPath({x, Beams::kTop, -4}, {x, Beams::kTop, 4});
+      EXPECT_EQ(path.status, NavPath::Status::Complete) << width;
+      for (const Vec3 corner : path.corners) EXPECT_NEAR(corner.x, x, 0.1f) << width << " m wide";
+    }
+    EXPECT_EQ(onTop({0, Beams::kTop, 12}), narrowest > 0);
+    if (narrowest == 0) continue;
+    // An end that drops is kept a body's radius away, as any other edge.
+    const std::optional<Vec3> end = Navigation::Sample({Beams::kLoneEnd, Beams::kTop, 12}, 0.5f);
+    ASSERT_TRUE(end);
+    EXPECT_NEAR(end->x, Beams::kLoneEnd - 0.3f, 0.1f);
+  }
+}

@@ -104,6 +104,26 @@ TEST(Runner, JumpsAtThePlayerButNeverOntoHim) {
   EXPECT_GT(field.runner->position().x, 1.5f);
 }
 
+// A jump aimed at the player would land on him, on a top as narrow as his own line, so it lands at the link.
+TEST(Runner, JumpsOntoANarrowTopBesideThePlayer) {
+  constexpr float kTop = 3, kFar = 6.2f;
+  Field field(
+      [](Field& f) {
+        f.Solid({-3, 0, -3}, {3, kTop, 3});
+        f.Solid({-2, 0, kFar - 0.19f}, {2, kTop, kFar + 0.19f});
+        AddGapLink(*f.level, {0, kTop, 2.4f}, {0, kTop, kFar});
+        AddRunnerGround(*f.level, {-12, -1, -12}, {12, 9, 22}).narrowestTop = 0.3f;
+      },
+      kUp * kTop);
+  const Vec3 player{-1.4f, kTop, kFar};
+  field.Chase(player);
+  const auto caughtUp = [&] {
+    return Distance(field.runner->position(), player) < 1.5f &&
+           std::abs(field.runner->position().y - kTop) < 0.2f;
+  };
+  EXPECT_TRUE(field.RunUntil(caughtUp, 8));
+}
+
 TEST(Runner, SaysWhatIsMissingAndWaitsAtLinksItCannotCross) {
   const struct {
     std::function<void(Field&)> link;

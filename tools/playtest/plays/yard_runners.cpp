@@ -218,7 +218,8 @@ void AwaitChaserOnTop(Watch& watch, const std::string& where) {
   watch.pilot.Stop();
   const Bounds top =
       Physics::SphereCast(watch.pilot.position() + kUp, 0.2f, kDown, 2, LayerBit(0)).collider->bounds();
-  const Vec3 inset = top.extents - 0.6f, chaser = watch["Chaser"].position();
+  // On a top narrower than that, such as the parapet, along its middle.
+  const Vec3 inset = Max(top.extents - 0.6f, kZero), chaser = watch["Chaser"].position();
   Vec3 corner = top.center;
   for (const float x : {-1, 1})
     for (const float z : {-1, 1}) {
@@ -285,6 +286,7 @@ void LeadOverTheRoofs(Watch& watch) {
     AwaitChaserOnTop(watch, Format("roof {}", roof));
   }
   pilot.Leap(kForward, "LandOnSpot");
+  AwaitChaserOnTop(watch, "the parapet");
   pilot.Leap(kForward, "LandAndStepForward");
   AwaitChaserOnTop(watch, "the last roof");
   pilot.Leap(kForward, "LandFromFall");
@@ -381,12 +383,14 @@ void LeadOverTheCourse(Watch& watch) {
   pilot.Leap(kBack, "LandAndStepForward");
 }
 
-// Up the steps, over a beam, and up the diving tower to jump off its board.
+// Up the steps, over the narrow beam, and up the diving tower to jump off its board.
 void LeadOverTheStations(Watch& watch) {
   ParkourPilot& pilot = watch.pilot;
   pilot.GoVia({{77, 0, pilot.position().z}, {77, 0, -8}, {17, 0, -2}, {8, 0, 2}, {8, 0, 11}});
   AwaitChaserOnTop(watch, "the deck");
-  pilot.GoVia({{6.5f, 0, 14}, {6.5f, 0, 22.5f}});
+  pilot.GoVia({{9.5f, 0, 14}, {9.5f, 0, 16}});
+  AwaitChaser(watch, {9.5f, 0, 18}, "the narrow beam");
+  pilot.GoTo({9.5f, 0, 22.5f});
   AwaitChaserOnTop(watch, "the far deck");
   pilot.GoVia({{8, 0, 32}, {2, 0, 30}, {2, 0, 4}});
   YardStation::All().at("tower")(pilot);

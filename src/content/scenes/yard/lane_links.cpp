@@ -36,14 +36,15 @@ void LinkObstacles(SceneObject& yard, const SceneObject& lane) {
   }
 }
 
+// A roof narrower than two clearances, such as the parapet, is landed on and left from its middle line.
 void LinkRoofs(SceneObject& yard, const SceneObject& lane) {
-  std::vector<Bounds> roofs = SolidsOf(lane, "House");
-  std::erase_if(roofs, [](const Bounds& roof) { return roof.size().z < 2 * kLinkClearance; });
+  const std::vector<Bounds> roofs = SolidsOf(lane, "House");
+  const auto in = [](const Bounds& roof) { return std::min(kLinkClearance, roof.extents.z); };
   for (size_t i = 0; i < roofs.size(); ++i) {
-    const Vec3 takeOff = Rear(roofs[i], kLinkClearance, roofs[i].max().y);
+    const Vec3 takeOff = Rear(roofs[i], in(roofs[i]), roofs[i].max().y);
     AddWayOff(yard, roofs[i], roofs[i].center.z);
     if (i + 1 < roofs.size())
-      AddGapLink(yard, takeOff, Front(roofs[i + 1], kLinkClearance, roofs[i + 1].max().y));
+      AddGapLink(yard, takeOff, Front(roofs[i + 1], in(roofs[i + 1]), roofs[i + 1].max().y));
   }
 }
 

@@ -77,7 +77,8 @@ void AddMeadow(SceneObject& yard, SceneObject& player) {
 void AddYardRunners(SceneObject& yard, SceneObject& player) {
   const Vec3 half{kYardSize.x / 2, 0, kYardSize.y / 2};
   // All of the yard, so that a chaser follows the player anywhere, up to the diving tower's top 12 m up.
-  AddRunnerGround(yard, kYardCenter - half + kDown, kYardCenter + half + kUp * 14.5f);
+  // The beams and the roof lane's parapet too: the narrowest top that a player balances on is 0.3 m wide.
+  AddRunnerGround(yard, kYardCenter - half + kDown, kYardCenter + half + kUp * 14.5f).narrowestTop = 0.3f;
   AddLaneLinks(yard);
   AddLappers(yard, AddRunnerCourse(yard));
   AddChaser(yard, player);
