@@ -1,5 +1,6 @@
 #include "content/art/sound/limiter.h"
 
+#include <array>
 #include <cmath>
 #include <deque>
 
@@ -13,20 +14,31 @@ constexpr float kReleaseSeconds = 0.06f;     // Shorter pumps audibly.
 constexpr int kTaps = 4;                     // On each side of a point between samples.
 constexpr int kBetween = 4;                  // Points looked at from one sample to the next.
 
+// Windowed-sinc weights for the points between two samples: the same for every sample, so worked out once.
+using Weights = std::array<std::array<float, 2 * kTaps>, kBetween - 1>;
+Weights BetweenWeights() {
+  Weights weights{};
+  for (int step = 1; step < kBetween; ++step) {
+    const float offset = static_cast<float>(step) / kBetween;
+    for (int tap = 1 - kTaps; tap <= kTaps; ++tap) {
+      const float x = tap - offset, window = 0.5f + 0.5f * std::cos(kPi * x / (kTaps + 1));
+      weights[step - 1][tap + kTaps - 1] = std::sin(kPi * x) / (kPi * x) * window;
+    }
+  }
+  return weights;
+}
+
 // The highest that the signal swings from each sample to the next, samples included. A played signal is
 // smooth between its samples and can overshoot them by decibels.
 std::vector<float> Peaks(const std::vector<float>& signal) {
+  static const Weights kWeights = BetweenWeights();
   const auto at = [&](ptrdiff_t i) { return i >= 0 && i < std::ssize(signal) ? signal[i] : 0.0f; };
   std::vector<float> peaks(signal.size());
   for (ptrdiff_t i = 0; i < std::ssize(signal); ++i) {
     peaks[i] = std::abs(signal[i]);
-    for (int step = 1; step < kBetween; ++step) {
-      const float offset = static_cast<float>(step) / kBetween;
+    for (const auto& weights : kWeights) {
       float value = 0;
-      for (int tap = 1 - kTaps; tap <= kTaps; ++tap) {
-        const float x = tap - offset, window = 0.5f + 0.5f * std::cos(kPi * x / (kTaps + 1));
-        value += at(i + tap) * std::sin(kPi * x) / (kPi * x) * window;
-      }
+      for (int tap = 1 - kTaps; tap <= kTaps; ++tap) value += at(i + tap) * weights[tap + kTaps - 1];
       peaks[i] = std::max(peaks[i], std::abs(value));
     }
   }
