@@ -1,5 +1,8 @@
 #include "playtest/body_watch.h"
 
+#include <algorithm>
+#include <map>
+
 #include "engine/render/skinned_mesh_renderer.h"
 #include "game/core/camera/camera_controller.h"
 #include "playtest/solid_depth.h"
@@ -25,8 +28,17 @@ std::string BoneOf(const SkinnedMeshRenderer& renderer, size_t vertex) {
 }  // namespace
 
 struct BodyWatch::Measure {
+  // Where a body went past the limit, once for each body, bone, solid and move.
+  struct Place {
+    float depth = 0;
+    int frames = 0;
+    std::string at;
+  };
+
+  ~Measure();
   void operator()(const Watched& watched);
   Watched Player();
+  void Note(const Watched& watched, const SolidDepth::Deepest& found, const StateInfo& state);
 
   Playtest& play;
   std::string figure;
@@ -40,7 +52,32 @@ struct BodyWatch::Measure {
   std::vector<std::string> pointBones;
   float deepest = 0;
   std::string deepestAt;
+  std::map<std::string, Place> places;
 };
+
+// Lists, deepest first, every move that took a body past the limit: one line rarely shows them all.
+BodyWatch::Measure::~Measure() {
+  if (places.empty()) return;
+  std::vector<std::pair<std::string, Place>> list(places.begin(), places.end());
+  std::ranges::sort(list, [](const auto& a, const auto& b) { return a.second.depth > b.second.depth; });
+  fmt::print(stderr, "{}: every move past {} m, deepest first (depth, frames, body bone solid move, where)\n",
+             figure, limit);
+  for (const auto& [key, place] : list)
+    fmt::print(stderr, "  {:.3f} {:5} {} {}\n", place.depth, place.frames, key, place.at);
+}
+
+void BodyWatch::Measure::Note(const Watched& watched, const SolidDepth::Deepest& found,
+                              const StateInfo& state) {
+  const std::string& bone = pointBones[found.index];
+  Place& place =
+      places[Format("{} {} {} \"{}\"", watched.body->name, bone, found.solid->object().name, state.name)];
+  ++place.frames;
+  if (found.depth <= place.depth) return;
+  place.depth = found.depth;
+  const Vec3 at = points[found.index];
+  place.at = Format("at {:.2f} s, ({:.2f}, {:.2f}, {:.2f}), {:.2f} into the move", play.seconds(), at.x, at.y,
+                    at.z, state.normalizedTime);
+}
 
 BodyWatch::BodyWatch(Playtest& play, std::string figure, float limit)
     : measure_(
@@ -92,11 +129,13 @@ void BodyWatch::Measure::operator()(const Watched& watched) {
     }
   }
   const SolidDepth::Deepest found = depth.Of(points, around);
+  if (found.depth <= limit && found.depth <= deepest) return;
+  const StateInfo state = watched.animator ? watched.animator->currentState() : StateInfo{};
+  if (found.depth > limit) Note(watched, found, state);
   if (found.depth <= deepest) return;
   deepest = found.depth;
   play.WorstFigure(figure, deepest);
   const Vec3 at = points[found.index];
-  const StateInfo state = watched.animator ? watched.animator->currentState() : StateInfo{};
   deepestAt = Format("{} of {} {:.3f} m into {} at ({:.2f}, {:.2f}, {:.2f}), in \"{}\" at {:.2f}",
                      pointBones[found.index], watched.body->name, deepest, found.solid->object().name, at.x,
                      at.y, at.z, state.name, state.normalizedTime);
