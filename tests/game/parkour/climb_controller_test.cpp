@@ -1,5 +1,7 @@
 #include "course.h"
 
+#include "engine/render/skinned_mesh_renderer.h"
+
 namespace {
 
 constexpr float kFace = 0.6f, kHeight = 2.6f;
@@ -112,6 +114,42 @@ TEST(Climbing, TheVeryFirstCatchPutsTheHandsOnTheirGrips) {
   ASSERT_TRUE(course.parkour->IsHanging);
   EXPECT_LT(GripError(course, Bone::LeftHand), 0.01f);
   EXPECT_LT(GripError(course, Bone::RightHand), 0.01f);
+}
+
+// Of the skin, behind the face of a wall that stands from the floor at z = `face` up to `top`.
+float DeepestInTheWall(const SceneObject& body, float face, float top) {
+  float deepest = 0;
+  Mesh posed;
+  for (const Ref<SkinnedMeshRenderer>& skin : body.GetAllInChildren<SkinnedMeshRenderer>()) {
+    if (!skin->Bake(posed)) continue;
+    for (const Vec3 vertex : posed.positions) {
+      const Vec3 point = TransformPoint(skin->matrix(), vertex);
+      deepest = std::max(deepest, std::min({point.z - face, top - point.y, point.y}));
+    }
+  }
+  return deepest;
+}
+
+// The grab is made from wherever the character stands within reach: against the wall as well, where its
+// capsule stops it, well short of where the clip was made to start.
+TEST(Climbing, AGrabFromTheGroundKeepsTheBodyOutOfTheWall) {
+  for (const float fps : {20, 144}) {
+    for (const float away : {0.23f, 0.4f, 0.6f, 1.2f}) {
+      Course course(fps);
+      course.AddFloor();
+      course.AddWall(away, kHeight);
+      course.Start();
+      course.Hold({Space});
+      ASSERT_TRUE(course.Until([&] { return course.parkour->InAction; }));
+      float deepest = 0;
+      course.Until([&] {
+        deepest = std::max(deepest, DeepestInTheWall(*course.body, away, kHeight));
+        return !course.parkour->InAction;
+      });
+      EXPECT_TRUE(course.parkour->IsHanging);
+      EXPECT_LT(deepest, 0.02f) << away << " m away, " << fps << " fps";
+    }
+  }
 }
 
 TEST(Climbing, OneLongFrameDoesNotMissTheLedge) {

@@ -102,12 +102,19 @@ ClipPtr ClimbJumpClip(Hang hang, const char* wayName, Vec3 way) {
               {.events = {{0.26f, "Leap"}, {0.66f, "Grab"}}});
 }
 
+// The hands come up the front of the body, close in, not level ahead: the grab may start with the body
+// against the wall, and the target match draws it back from there only once the feet start to leave the
+// ground.
 ClipPtr GrabFromGroundClip(Hang hang) {
   constexpr Vec3 kHung{0, 0.7f, 0.25f};
+  const KeyPose swingingUp = Crouch(0.2f).Hands({0.22f, 1.1f, 0.06f}, kUp, kBack).Head(-30);
+  const KeyPose takingOff =
+      Stand().Hands({0.24f, 1.62f, 0.08f}, kUp, kForward).Head(-28).Feet({kStanceWidth, 0, 0}, 25, 7);
   return Bake(Format("Idle To {} Hang", NameOf(hang)), 0.95f,
               {{0, Stand()},
                {0.2f, Crouch(0.35f).Shift(kBack * 0.1f).Spine(0).Arms(-30, 14, 25).Head(-35)},
-               {0.3f, Stand().Arms(95, 14, 50).Head(-28).Feet({kStanceWidth, 0, 0}, 25, 7)},
+               {0.25f, swingingUp},
+               {0.3f, takingOff},
                {0.44f, ReachingUp().At({0, 0.48f, 0.14f})},
                {0.58f, Catching(hang).At(kHung)},
                {0.76f, Absorbing(hang, kForward * 0.5f).At(kHung)},
