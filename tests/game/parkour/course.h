@@ -11,6 +11,7 @@
 #include "content/templates/ledges.h"
 #include "content/templates/obstacles.h"
 #include "engine/input/input_feed.h"
+#include "engine/render/skinned_mesh_renderer.h"
 #include "game/parkour/climb_controller.h"
 #include "game/parkour/parkour_controller.h"
 #include "support/test_world.h"
@@ -64,6 +65,20 @@ struct Course {
   }
 
   Vec3 position() const { return body->position(); }
+  // How deep the skin goes into the box from `low` to `high`, at its deepest vertex.
+  float SkinDepthIn(Vec3 low, Vec3 high) const {
+    float deepest = 0;
+    Mesh posed;
+    for (const Ref<SkinnedMeshRenderer>& skin : body->GetAllInChildren<SkinnedMeshRenderer>()) {
+      if (!skin->enabled() || !skin->Bake(posed)) continue;
+      for (const Vec3 vertex : posed.positions) {
+        const Vec3 at = TransformPoint(skin->matrix(), vertex);
+        const Vec3 in = Min(at - low, high - at);
+        deepest = std::max(deepest, std::min({in.x, in.y, in.z}));
+      }
+    }
+    return deepest;
+  }
   Vec3 hold() const { return climbing->currentPoint()->position(); }
   bool free() const { return !body->Get<PlayerController>()->FocusedScript(); }
 

@@ -52,6 +52,39 @@ TEST(Parkour, HandsPlantedOnAnObstacleStayOnItsTop) {
   }
 }
 
+// A move may start with the body anywhere from against the face to the far end of the scan's reach, and the
+// obstacle is matched only once the fade into the move is over: until then the clip's own reach must clear
+// it.
+TEST(Parkour, ObstacleMovesKeepTheBodyOutOfTheObstacleFromAnyDistance) {
+  const struct {
+    const char* state;
+    float height, depth;
+  } cases[] = {{"ClimbBlock", 1.5f, 3}};
+  for (const float fps : {20, 60, 144}) {
+    for (const float face : {0.22f, 0.45f, 0.68f}) {
+      for (const auto& [state, height, depth] : cases) {
+        Course course(fps);
+        course.AddFloor();
+        const Vec3 low{-2, 0, face}, high{2, height, face + depth};
+        course.AddSolid(low, high);
+        course.Start();
+        course.Hold({Space});
+        float deepest = 0;
+        course.Until([&] {
+          deepest = std::max(deepest, course.SkinDepthIn(low, high));
+          return course.parkour->InAction;
+        });
+        course.Until([&] {
+          deepest = std::max(deepest, course.SkinDepthIn(low, high));
+          return !course.parkour->InAction;
+        });
+        EXPECT_TRUE(course.states.contains(state));
+        EXPECT_LT(deepest, 0.02f) << deepest << " " << state << ", " << face << " m away, " << fps << " fps";
+      }
+    }
+  }
+}
+
 TEST(Parkour, PrefersTheFirstRecordThatTheSpeedAllows) {
   for (const float runUp : {0.5f, 6.0f}) {
     Course course;

@@ -8,8 +8,15 @@ namespace {
 constexpr float kFace = 0.55f;  // Where the obstacle begins.
 constexpr float kHandSpread = 0.24f;
 
-// Kept back, as the move may start with the body against the face.
-KeyPose Gathering() { return Crouch(0.3f).Spine(0).Arms(30, 14, 70).Head(-18).At(kBack * 0.08f); }
+// Kept back, as the move may start with the body against the face, and the arms swung back for the leap.
+KeyPose Gathering() { return Crouch(0.3f).Spine(0).Arms(-25, 14, 30).Head(-18).At(kBack * 0.08f); }
+
+// The hands rise close to the chest and come over a top at `height` from above: the body may stand nearer
+// the face than the clip was made for, and the match takes it back only as the hands arrive.
+KeyPose Reaching(const KeyPose& pose, float height) {
+  const float chest = pose.rootPosition().z + 0.2f;
+  return pose.Hands({kHandSpread, height + 0.14f, chest}, {0, 0.2f, 1}, {0, -1, 0.1f});
+}
 
 }  // namespace
 
@@ -125,14 +132,23 @@ ObstacleClip ClimbWallClip() {
                              .Pelvis(6)
                              .Spine(8)
                              .Head(-28)
-                             .Hands({kHandSpread, kHeadHeight, kFace}, {0, 0.3f, 1}, {0, -1, 0.3f})
-                             .Ankle(kR, {0.14f, 0.8f, kFace - 0.16f}, -60)
+                             .Hands({kHandSpread, kHeadHeight, kFace}, kForward, kDown)
+                             .Ankle(kR, {0.14f, 0.8f, kFace - 0.2f}, -60)
                              .Knee(kR, {1, 0.6f, 0.2f})
+                             .Leg(kL, 8, 25, 2, 45);
+  const KeyPose rising = Stand()
+                             .At({0, 0.2f, 0.08f})
+                             .Hips({0, 1.12f, 0.04f})
+                             .Pelvis(4)
+                             .Spine(6)
+                             .Head(-30)
+                             .Leg(kR, 40, 70)
                              .Leg(kL, 8, 25, 2, 45);
   return {
       Bake("Climb Wall", 1.45f,
            {{0, Stand()},
-            {0.17f, Gathering().Arms(75, 14, 60)},
+            {0.17f, Gathering()},
+            {0.27f, Reaching(rising, kHeadHeight)},
             {kContact, caught},
             {0.46f, Moved(Braces(PulledUp(Hang::Braced), {0, 0.16f, -0.14f}).Shift(kBack * 0.04f), shift)},
             {0.59f, Moved(Propped(Hang::Braced), shift)},
