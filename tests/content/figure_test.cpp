@@ -3,6 +3,7 @@
 #include "content/art/figure/looks.h"
 #include "content/clips/parkour/hang_poses.h"
 #include "content/controllers/character_controller.h"
+#include "content/templates/ledges.h"
 #include "engine/animation/animator.h"
 #include "support/test_world.h"
 
@@ -48,6 +49,39 @@ TEST(Figure, HangingHandsCloseOnTheEdgeWithoutEnteringIt) {
     Mesh posed;
     ASSERT_TRUE(figure.Get<SkinnedMeshRenderer>()->Bake(posed));
     EXPECT_LT(DeepestInTheEdge(posed), 0.02f) << NameOf(hang);  // The give of a hand closed on stone.
+  }
+}
+
+// Of the skin, in the world, behind the face of the wall below the edge of a hang that began at the origin.
+float DeepestInTheWall(const SceneObject& figure) {
+  constexpr float kWall = kEdge.z + kLedgeDepth;
+  Mesh posed;
+  if (!figure.Get<SkinnedMeshRenderer>()->Bake(posed)) return 0;
+  float deepest = 0;
+  for (const Vec3 point : posed.positions)
+    deepest = std::max(deepest, figure.TransformPoint(point).z - kWall);
+  return deepest;
+}
+
+// The player's let go carries the body where its root goes; a runner's holds it over the ground below.
+TEST(Figure, ALetGoFallsClearOfTheWallBelowTheEdge) {
+  for (const bool rootMoves : {true, false}) {
+    TestWorld world;
+    SceneObject& body = SceneObject::Create("Person");
+    SceneObject& figure = AddFigure(body.AddChild("Root"), "Figure", BoyLook());
+    Animator& animator = body.Add<Animator>(CharacterAnimations());
+    animator.applyRootMotion = rootMoves;
+    animator.Play("HangIdles");
+    world.Frames();
+    animator.SetBool("IsGrounded", false);
+    animator.CrossFadeSeconds("JumpFromHang", 0.2f);
+    float deepest = 0;
+    for (int frame = 0; frame < 60; ++frame) {
+      world.Frames();
+      deepest = std::max(deepest, DeepestInTheWall(figure));
+    }
+    EXPECT_TRUE(animator.IsInState("FallIdle"));
+    EXPECT_LT(deepest, 0.02f) << (rootMoves ? "moved" : "held");
   }
 }
 

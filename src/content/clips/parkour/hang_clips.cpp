@@ -184,12 +184,16 @@ ClipPtr ClimbUpClip(Hang hang) {
               {.events = {{0.2f, "Leap"}, {0.5f, "Touch"}}});
 }
 
+// The hands lift off the lip and open out to the sides, as the fall has them, so that none reaches for the
+// wall that the body drops past. Braced, the feet push the body off it.
 ClipPtr LetGoClip(Hang hang) {
-  const KeyPose released = Airborne().Arms(135, 25, 35).Head(20);
+  const float away = hang == Hang::Braced ? 0.3f : 0.12f;
+  const KeyPose released = Airborne().Arms(150, 40, 20).Head(20).Leg(kL, 16, 30, 6).Leg(kR, 6, 24, 6);
   return Bake(Format("{} Let Go", NameOf(hang)), 0.3f,
               {{0, Hanging(hang)},
-               {0.5f, released.Shift({0, -0.06f, 0}).At({0, -0.05f, -0.04f})},
-               {1, released.Arms(80, 45, 35).At({0, -0.32f, -0.12f})}},
+               {0.2f, Hanging(hang).At({0, -0.01f, -0.15f * away})},
+               {0.5f, released.Shift({0, -0.06f, 0}).At({0, -0.05f, -0.4f * away})},
+               {1, released.Arms(40, 95, 35).At({0, -0.32f, -away})}},
               {.events = {{0.1f, "Touch"}}});
 }
 
