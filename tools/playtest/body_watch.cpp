@@ -16,9 +16,9 @@ struct Watched {
 };
 
 // The bone that moves the vertex most.
-std::string BoneOf(const SkinnedMeshRenderer& renderer, size_t vertex) {
-  if (vertex >= renderer.mesh->skin.size()) return renderer.object().name;
-  const SkinWeights& skin = renderer.mesh->skin[vertex];
+std::string BoneOf(const SkinnedMeshRenderer& renderer, const Mesh& mesh, size_t vertex) {
+  if (vertex >= mesh.skin.size()) return renderer.object().name;
+  const SkinWeights& skin = mesh.skin[vertex];
   int most = 0;
   for (int i = 1; i < 4; ++i) most = skin.weights[i] > skin.weights[most] ? i : most;
   const size_t bone = skin.bones[most];
@@ -47,9 +47,13 @@ struct BodyWatch::Measure {
   bool player = false;
   Ref<Kelvo_ThirdPerson::CameraController> camera;
   SolidDepth depth;
-  Mesh posed;
+  // This frame's skin in the world, and for each point its figure and vertex: naming the bone waits until a
+  // point is worth a line.
   std::vector<Vec3> points;
-  std::vector<std::string> pointBones;
+  std::vector<std::pair<size_t, size_t>> pointSources;  // Into `sources`, and the vertex.
+  std::vector<std::pair<Ref<SkinnedMeshRenderer>, MeshPtr>> sources;
+  std::vector<Mat4> matrices;
+  std::string BoneAt(size_t point) const;
   float deepest = 0;
   std::string deepestAt;
   std::map<std::string, Place> places;
@@ -66,9 +70,14 @@ BodyWatch::Measure::~Measure() {
     fmt::print(stderr, "  {:.3f} {:5} {} {}\n", place.depth, place.frames, key, place.at);
 }
 
+std::string BodyWatch::Measure::BoneAt(size_t point) const {
+  const auto [source, vertex] = pointSources[point];
+  return BoneOf(*sources[source].first, *sources[source].second, vertex);
+}
+
 void BodyWatch::Measure::Note(const Watched& watched, const SolidDepth::Deepest& found,
                               const StateInfo& state) {
-  const std::string& bone = pointBones[found.index];
+  const std::string bone = BoneAt(found.index);
   Place& place =
       places[Format("{} {} {} \"{}\"", watched.body->name, bone, found.solid->object().name, state.name)];
   ++place.frames;
@@ -117,18 +126,35 @@ Watched BodyWatch::Measure::Player() {
 void BodyWatch::Measure::operator()(const Watched& watched) {
   if (!watched.body || !watched.body->activeInHierarchy()) return;
   points.clear();
-  pointBones.clear();
-  Bounds around{watched.body->position(), kZero};
+  pointSources.clear();
+  sources.clear();
+  Vec3 low = watched.body->position(), high = low;
   for (const Ref<SkinnedMeshRenderer>& renderer : watched.body->GetAllInChildren<SkinnedMeshRenderer>()) {
-    if (!renderer->enabled() || !renderer->Bake(posed)) continue;
+    if (!renderer->enabled()) continue;
+    const MeshPtr mesh = renderer->MeshFor({});
+    if (!mesh) continue;
+    // As drawn: each vertex by the bones that move it, in the world; one without weights goes with the
+    // figure.
+    renderer->GetBoneMatrices(matrices);
     const Mat4 toWorld = renderer->matrix();
-    for (size_t i = 0; i < posed.positions.size(); ++i) {
-      points.push_back(TransformPoint(toWorld, posed.positions[i]));
-      around.Encapsulate(points.back());
-      pointBones.push_back(BoneOf(*renderer, i));
+    sources.emplace_back(renderer, mesh);
+    for (size_t i = 0; i < mesh->positions.size(); ++i) {
+      const Vec3 rest = mesh->positions[i];
+      Vec3 point = kZero;
+      if (i < mesh->skin.size()) {
+        const SkinWeights& skin = mesh->skin[i];
+        for (int j = 0; j < 4; ++j)
+          if (skin.weights[j] != 0) point += TransformPoint(matrices[skin.bones[j]], rest) * skin.weights[j];
+      } else {
+        point = TransformPoint(toWorld, rest);
+      }
+      points.push_back(point);
+      low = Min(low, point);
+      high = Max(high, point);
+      pointSources.emplace_back(sources.size() - 1, i);
     }
   }
-  const SolidDepth::Deepest found = depth.Of(points, around);
+  const SolidDepth::Deepest found = depth.Of(points, Bounds::Between(low, high));
   if (found.depth <= limit && found.depth <= deepest) return;
   const StateInfo state = watched.animator ? watched.animator->currentState() : StateInfo{};
   if (found.depth > limit) Note(watched, found, state);
@@ -137,8 +163,8 @@ void BodyWatch::Measure::operator()(const Watched& watched) {
   play.WorstFigure(figure, deepest);
   const Vec3 at = points[found.index];
   deepestAt = Format("{} of {} {:.3f} m into {} at ({:.2f}, {:.2f}, {:.2f}), in \"{}\" at {:.2f}",
-                     pointBones[found.index], watched.body->name, deepest, found.solid->object().name, at.x,
-                     at.y, at.z, state.name, state.normalizedTime);
+                     BoneAt(found.index), watched.body->name, deepest, found.solid->object().name, at.x, at.y,
+                     at.z, state.name, state.normalizedTime);
 }
 
 void WatchNearPlane(Playtest& play, Ref<Camera> camera, std::string figure, float limit) {

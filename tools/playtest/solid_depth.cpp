@@ -46,8 +46,10 @@ SolidDepth::Deepest SolidDepth::Of(std::span<const Vec3> points, const Bounds& a
   for (const Ref<Collider>& solid : Physics::AllInBox(around.center, around.extents, kIdentity, kAllLayers)) {
     if (!IsStaticSolid(*solid)) continue;
     const Bounds reach = solid->bounds();
+    const Vec3 low = reach.min(), high = reach.max();
     for (size_t i = 0; i < points.size(); ++i) {
-      if (!reach.Contains(points[i])) continue;
+      const Vec3 p = points[i];
+      if (p.x < low.x || p.y < low.y || p.z < low.z || p.x > high.x || p.y > high.y || p.z > high.z) continue;
       const float depth = DepthIn(solid, points[i]);
       if (depth > deepest.depth) deepest = {depth, static_cast<int>(i), solid};
     }
