@@ -11,7 +11,6 @@ namespace {
 
 using Kelvo_ParkourSystem::ClimbPoint;
 
-constexpr float kLipThickness = 0.14f;
 constexpr float kLipInset = 0.16f;  // How far it reaches into the wall, or over the roof.
 constexpr float kBarRadius = 0.045f;
 

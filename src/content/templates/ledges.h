@@ -10,6 +10,7 @@
 namespace content {
 
 constexpr float kLedgeDepth = 0.12f;  // From the wall to the grip.
+constexpr float kLipThickness = 0.14f;
 constexpr float kGripSpacing = 0.6f;
 constexpr Vec3 kSwingBarStep{0, -0.35f, 2.3f};  // From one bar to the next. A level swing reaches only 2 m.
 

@@ -1,4 +1,5 @@
 #include "course.h"
+#include "engine/render/skinned_mesh_renderer.h"
 
 #include "engine/render/skinned_mesh_renderer.h"
 
@@ -179,6 +180,51 @@ TEST(Climbing, DroppingOnTheMoveEndsOnTheLedge) {
   ASSERT_TRUE(course.parkour->IsHanging);
   EXPECT_LT(Angle(course.body->forward(), kForward), 1);
   EXPECT_LT(GripError(course, Bone::RightHand), 0.01f);
+}
+
+// How deep the character's skin goes into the lip of `ledge`, at its deepest while `course` plays the
+// move that has started.
+float DeepestInTheLip(Course& course, const SceneObject& ledge) {
+  const BoxCollider& lip = *ledge.Get<BoxCollider>();
+  SkinnedMeshRenderer& skin = *course.body->GetInChildren<SkinnedMeshRenderer>();
+  float deepest = 0;
+  Mesh posed;
+  course.Until([&] {
+    if (!skin.Bake(posed)) return true;
+    for (const Vec3 local : posed.positions) {
+      const Vec3 inLip = ledge.pose().InverseTransformPoint(skin.object().pose().TransformPoint(local));
+      const Vec3 room = lip.size() / 2.0f - Abs(inLip - lip.center());
+      deepest = std::max(deepest, std::min({room.x, room.y, room.z}));
+    }
+    return !course.parkour->InAction;
+  });
+  return deepest;
+}
+
+// Hands that the clip takes over the edge are not held back on their grips, which would drag them through it.
+TEST(Climbing, ClimbingUpOrDownOverTheEdgeKeepsTheBodyOutOfTheLip) {
+  for (const bool braced : {true, false}) {
+    for (const bool up : {true, false}) {
+      Course course;
+      course.AddFloor();
+      course.AddSolid({-6, braced ? 0 : kHeight - 0.3f, kFace}, {6, kHeight, kFace + 3});
+      const Ref<SceneObject> ledge = AddLedge(course.root, {-1.5f, kHeight, kFace}, {1.5f, kHeight, kFace});
+      if (up) {
+        course.Start();
+        course.Move({Space});
+        ASSERT_TRUE(course.parkour->IsHanging);
+        course.Hold({W});
+      } else {
+        course.Start({0, kHeight, kFace + 0.3f}, 180);
+        course.Hold({E});
+      }
+      ASSERT_TRUE(course.Until([&] { return course.parkour->InAction; }));
+      course.Hold({});
+      EXPECT_LT(DeepestInTheLip(course, *ledge), 0.02f)
+          << (braced ? "braced, " : "free, ") << (up ? "climbing up" : "dropping down");
+      EXPECT_NE(course.parkour->IsHanging, up);
+    }
+  }
 }
 
 TEST(Climbing, MadeUpPointsShareOneObject) {

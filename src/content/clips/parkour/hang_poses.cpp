@@ -63,15 +63,22 @@ KeyPose Swung(float forward, float right) {
 KeyPose PulledUp(Hang hang) {
   const KeyPose body = ElbowsBack(
       Grips(Stand().At({0, 0.55f, 0.02f}).Hips({0, 1.5f, 0.02f}).Pelvis(10).Spine(14).Head(-16)), -0.8f);
-  if (hang == Hang::Free) return body.Leg(kL, 22, 40, 2, 35).Leg(kR, 36, 62, 4, 35);
+  // Nothing holds a free hang's chest off the edge: it leans back and looks up, its face clear of the lip.
+  if (hang == Hang::Free) return body.Spine(4).Head(-30).Leg(kL, 22, 40, 2, 35).Leg(kR, 36, 62, 4, 35);
   return Brace(Brace(body, kL, {0, 0.15f, -0.04f}), kR, {0, 0.45f, -0.08f});
+}
+
+// The hands go up before they go over, so that neither the wrists nor the fingers cut the lip's corner.
+KeyPose HandsOnTop(Hang hang) {
+  constexpr Vec3 kWristOverFront{0.24f, 0.05f, -0.03f};  // From the edge.
+  return Palms(PulledUp(hang).At({0, 0.85f, 0.02f}), kEdge + kWristOverFront);
 }
 
 KeyPose Propped(Hang hang) {
   const KeyPose body = ElbowsBack(
       Palms(Stand().At({0, 1.15f, 0.12f}).Hips({0, 1.98f, 0.14f}).Pelvis(32).Spine(22).Head(-30), kPalmOnTop),
       0.4f);
-  const KeyPose lifting = body.Ankle(kR, {0.24f, 1.52f, 0.12f}, 10, 20).Knee(kR, {1, 0.3f, 0.3f});
+  const KeyPose lifting = body.Ankle(kR, {0.24f, 1.6f, 0}, 10, 20).Knee(kR, {1, 0.3f, 0.3f});
   return hang == Hang::Free ? lifting.Leg(kL, 30, 25, 2, 35) : Brace(lifting, kL, {0, 0.56f, -0.16f});
 }
 
@@ -86,7 +93,16 @@ KeyPose Kneeling() {
   return Palms(Stand().At({0, 1.75f, 0.4f}).Hips({0, 2.33f, 0.22f}).Pelvis(58).Spine(22).Head(-48),
                kPalmOnTop)
       .Foot(kR, kFirstFoothold, 10, 7)
-      .Ankle(kL, {-0.12f, 1.8f, -0.16f}, 60);
+      .Ankle(kL, {-0.12f, 1.8f, -0.16f}, 60)
+      .Knee(kL, kDown);  // Forward, it would lie over the lip's corner.
+}
+
+// On its way from hanging below the edge to the top, the foot comes up before it comes forward.
+KeyPose SteppingUp() {
+  constexpr Vec3 kAnkleOverFront{-0.12f, 0.16f, -0.1f};  // From the edge.
+  return Palms(Kneeling().At({0, 1.82f, 0.54f}), kPalmOnTop)
+      .Foot(kR, kFirstFoothold, 10, 7)
+      .Ankle(kL, kEdge + kAnkleOverFront, 0);
 }
 
 KeyPose Rising() {

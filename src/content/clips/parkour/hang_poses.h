@@ -33,9 +33,11 @@ KeyPose Swung(float forward, float right = 0);
 
 // The stages of getting over the edge, from the bottom.
 KeyPose PulledUp(Hang hang);
+KeyPose HandsOnTop(Hang hang);  // Lifted off the grip onto the top, still at its front.
 KeyPose Propped(Hang hang);
 KeyPose Hooking();
 KeyPose Kneeling();
+KeyPose SteppingUp();  // The trailing foot lifted over the edge.
 KeyPose Rising();
 KeyPose OnTop();
 

@@ -86,7 +86,8 @@ bool ClimbMoves::DropToPoint(Ref<ClimbPoint> newPoint) {
   SetHang(braced);
   const ClimbOptions move{.anim = braced ? "DropToHang" : "DropToFreeHang",
                           .rotate = true,
-                          .onComplete = [this, braced] { SetHang(braced); }};
+                          .onComplete = [this, braced] { SetHang(braced); },
+                          .overTheEdge = true};
   owner().StartRoutine(JumpToLedge(newPoint, move, AvatarTarget::RightHand, AvatarTarget::LeftFoot));
   return true;
 }
@@ -98,7 +99,7 @@ void ClimbMoves::MountPoint() {
     OnMounted();
   };
   const char* state = hangType() == HangType::freeHang ? "FreeHangClimb" : "BracedHangClimb";
-  owner().StartRoutine(DoClimbingAction({.anim = state, .onComplete = onTop}));
+  owner().StartRoutine(DoClimbingAction({.anim = state, .onComplete = onTop, .overTheEdge = true}));
 }
 
 void ClimbMoves::DoShimmyAction(Ref<ClimbPoint> newPoint) {

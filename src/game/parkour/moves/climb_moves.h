@@ -26,6 +26,9 @@ struct ClimbOptions {
   std::function<void()> onComplete;
   int climbTransition = 0;  // 1 from braced to free on the way, -1 from free to braced.
   bool ikAssist = false;    // The limbs are led from the old holds to the new.
+  // It carries the body between the hang and the top, so the clip places the hands: pinned to their grips,
+  // hands on the top or on their way over the edge would be drawn straight back through the lip.
+  bool overTheEdge = false;
 };
 
 // The climbing moves and the hang IK that the player and the runners share. A component inherits it beside
@@ -140,6 +143,7 @@ class ClimbMoves : public IkHandler {
   void setIK(Limb limb);
 
   Ref<ClimbPoint> currentPoint_;
+  std::string overTheEdge_;  // The state of the last move, while it takes the body over the edge.
 };
 
 }  // namespace Kelvo_ParkourSystem

@@ -88,8 +88,9 @@ void ClimbMoves::OnAnimatorIk(Animator& posed) {
   if (!animator || !parkour().IsHanging) return;
   LookAtHold();
   if (ikEnabled) return LeadLimbs();
+  const bool handsAsAnimated = !overTheEdge_.empty() && animator->nextState().name == overTheEdge_;
   for (const Limb limb : kLimbs) {
-    if (IsHand(limb) || hangType() == HangType::bracedHang) setIK(limb);
+    if (IsHand(limb) ? !handsAsAnimated : hangType() == HangType::bracedHang) setIK(limb);
   }
 }
 
