@@ -4,7 +4,7 @@
 
 namespace Kelvo_ParkourSystem {
 
-void ParkourInputManager::OnFrame() {
+void ParkourInputManager::Read() {
   using Buttons = Kelvo_ThirdPerson::LocomotionInputManager;
   Jump = Input::Key(jumpKey) || Buttons::IsButtonHeld(jumpButton);
   JumpKeyDown = Input::KeyDown(jumpKey) || Buttons::IsButtonDown(jumpButton);

@@ -7,10 +7,13 @@
 
 namespace Kelvo_ParkourSystem {
 
-// Reads, once a frame, the keys of the parkour and climbing systems.
+// Reads the keys of the parkour and climbing systems, which change once a frame.
 class ParkourInputManager : public Component {
  public:
-  void OnFrame() override;
+  // The physics steps, where the systems act on the keys, come before the frame: read only in the frame, a
+  // press would wait a frame, in which a body running at a wall reaches it with its stride.
+  void OnPhysicsStep() override { Read(); }
+  void OnFrame() override { Read(); }
 
   KeyCode jumpKey = KeyCode::Space;
   KeyCode dropKey = KeyCode::E;
@@ -21,6 +24,9 @@ class ParkourInputManager : public Component {
   bool JumpKeyDown = false;
   bool Drop = false;
   bool JumpFromHang = false;
+
+ private:
+  void Read();
 };
 
 }  // namespace Kelvo_ParkourSystem

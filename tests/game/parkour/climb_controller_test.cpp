@@ -1,8 +1,6 @@
 #include "course.h"
 #include "engine/render/skinned_mesh_renderer.h"
 
-#include "engine/render/skinned_mesh_renderer.h"
-
 namespace {
 
 constexpr float kFace = 0.6f, kHeight = 2.6f;
@@ -117,20 +115,6 @@ TEST(Climbing, TheVeryFirstCatchPutsTheHandsOnTheirGrips) {
   EXPECT_LT(GripError(course, Bone::RightHand), 0.01f);
 }
 
-// Of the skin, behind the face of a wall that stands from the floor at z = `face` up to `top`.
-float DeepestInTheWall(const SceneObject& body, float face, float top) {
-  float deepest = 0;
-  Mesh posed;
-  for (const Ref<SkinnedMeshRenderer>& skin : body.GetAllInChildren<SkinnedMeshRenderer>()) {
-    if (!skin->Bake(posed)) continue;
-    for (const Vec3 vertex : posed.positions) {
-      const Vec3 point = TransformPoint(skin->matrix(), vertex);
-      deepest = std::max(deepest, std::min({point.z - face, top - point.y, point.y}));
-    }
-  }
-  return deepest;
-}
-
 // The grab is made from wherever the character stands within reach: against the wall as well, where its
 // capsule stops it, well short of where the clip was made to start.
 TEST(Climbing, AGrabFromTheGroundKeepsTheBodyOutOfTheWall) {
@@ -144,7 +128,7 @@ TEST(Climbing, AGrabFromTheGroundKeepsTheBodyOutOfTheWall) {
       ASSERT_TRUE(course.Until([&] { return course.parkour->InAction; }));
       float deepest = 0;
       course.Until([&] {
-        deepest = std::max(deepest, DeepestInTheWall(*course.body, away, kHeight));
+        deepest = std::max(deepest, course.SkinDepthIn({-3, -20, away}, {3, kHeight, away + 3}));
         return !course.parkour->InAction;
       });
       EXPECT_TRUE(course.parkour->IsHanging);

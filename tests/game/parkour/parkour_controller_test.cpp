@@ -85,6 +85,29 @@ TEST(Parkour, ObstacleMovesKeepTheBodyOutOfTheObstacleFromAnyDistance) {
   }
 }
 
+// Pressed as a player sees the face come within reach, at a run. A press that waited for the next frame left
+// the body to run on that far, into the face with its leading arm and leg first.
+TEST(Parkour, AJumpPressedAtARunStartsTheMoveInTheFrameOfThePress) {
+  const struct { float height, depth; } cases[] = {{1, 0.3f}, {1.5f, 3}};
+  for (const float fps : {20, 30}) {
+    for (const auto& [height, depth] : cases) {
+      constexpr float kFace = 12;
+      Course course(fps);
+      course.AddFloor();
+      course.AddSolid({-2, 0, kFace}, {2, height, kFace + depth});
+      course.Start();
+      course.Hold({W});
+      const auto scanner = course.body->Get<Kelvo_ThirdPerson::EnvironmentScanner>();
+      ASSERT_TRUE(course.Until([&] { return scanner->ObstacleCheck(false).forwardHitFound; }));
+      const Vec3 pressedAt = course.position();
+      course.Hold({W, Space});
+      course.world.Frames();
+      EXPECT_TRUE(course.parkour->InAction) << height << " m high, " << fps << " fps";
+      EXPECT_LT(Distance(course.position(), pressedAt), 0.05f) << height << " m high, " << fps << " fps";
+    }
+  }
+}
+
 TEST(Parkour, PrefersTheFirstRecordThatTheSpeedAllows) {
   for (const float runUp : {0.5f, 6.0f}) {
     Course course;
