@@ -139,13 +139,15 @@ ClipPtr DropToHangClip(Hang hang) {
               {.events = {{0.4f, "Touch"}, {0.8f, "Grab"}}});
 }
 
+// A flight fades into the catch over its first 0.3, so the hands close only once the fall's pose has gone:
+// with its arms still in the blend they would close low, and reach into the wall under the edge.
 ClipPtr CatchClip(Hang hang) {
-  const KeyPose reaching = ReachingUp().Arms(128, 16, 30).Shift({0, -0.04f, -0.12f});
-  const ClipOptions options{.events = {{0.26f, "Grab"}}};
+  const KeyPose reaching = ReachingUp().Arms(140, 16, 30).Shift({0, -0.04f, -0.12f});
+  const ClipOptions options{.events = {{0.34f, "Grab"}}};
   if (hang == Hang::Braced) {
     return Bake(
         "Catch Braced", 0.65f,
-        {{0, reaching}, {0.26f, Catching(hang)}, {0.55f, Absorbing(hang, kForward)}, {1, Hanging(hang)}},
+        {{0, reaching}, {0.34f, Catching(hang)}, {0.6f, Absorbing(hang, kForward)}, {1, Hanging(hang)}},
         options);
   }
   return Bake("Catch Free", 1.0f,

@@ -141,7 +141,7 @@ class ParkourMoves {
   Routine PrepareFlight(Mover mover);
   std::string RunningJumpState(bool mirrored);
   Flight TakeOff(Vec3 target, Quat facing);
-  Vec3 Fly(const Flight& flight);
+  Vec3 Fly(const Flight& flight, float seconds);
   Routine TurnForJump(Quat facing);
   Routine Land(JumpData jumpPoint, Flight flight);
   bool HasRoomToRoll();

@@ -89,7 +89,8 @@ Routine ParkourMoves::DoPredictiveClimb(Ref<ClimbPoint> point, int climbTransiti
 
 void ParkourMoves::Approach(Flight& flight, Catch& hold) {
   const float time = flight.launch.time;
-  if (flight.timer <= time) Fly(flight);
+  // The last frame of the flight ends at the hang, not a frame's travel past it into the wall.
+  if (flight.timer <= time) Fly(flight, std::min(Time::delta(), time - flight.timer));
   if (hold.entered) return;
   if (flight.timer >= time * (1 - kCatchShare)) {
     animator->CrossFade(hold.state, 0.3f);

@@ -46,11 +46,11 @@ Flight ParkourMoves::TakeOff(Vec3 target, Quat facing) {
   return flight;
 }
 
-// A frame of the arc at its mean vertical speed, so that the body keeps to the arc at any frame rate.
-Vec3 ParkourMoves::Fly(const Flight& flight) {
+// `seconds` of the arc at its mean vertical speed, so that the body keeps to the arc at any frame rate.
+Vec3 ParkourMoves::Fly(const Flight& flight, float seconds) {
   const float before = ySpeed;
-  ySpeed += gravity() * Time::delta();
-  const Vec3 moved = WithY(flight.launch.velocity, (before + ySpeed) / 2) * Time::delta();
+  ySpeed += gravity() * seconds;
+  const Vec3 moved = WithY(flight.launch.velocity, (before + ySpeed) / 2) * seconds;
   body().Translate(moved);
   return moved;
 }
@@ -82,7 +82,7 @@ Routine ParkourMoves::DoPredictiveJump(JumpData jumpPoint, std::string animName,
   Flight flight = TakeOff(jumpPoint.rootPosition, facing);
   while (holdsBody(Mover::Parkour)) {
     flight.timer += Time::delta();
-    const Vec3 moved = Fly(flight);
+    const Vec3 moved = Fly(flight, Time::delta());
     if (mayTurnInFlight()) TurnTowards(facing);
     if (HasLanded(jumpPoint, flight, moved)) {
       co_await Land(jumpPoint, flight);
