@@ -265,6 +265,36 @@ TEST(Parkour, AWallRunStepsOnTheWallAndNotIntoIt) {
   }
 }
 
+// The jump off the wall turns in place with its back to the wall, and the leap's trailing leg swings behind.
+TEST(Parkour, AJumpOffAWallRunKeepsTheLegsOutOfTheWall) {
+  for (const float fps : {20, 30, 60, 144}) {
+    constexpr float kFace = 0.5f;
+    const Vec3 low{-3, 0, kFace}, high{3, 9, kFace + 2};
+    Course course(fps);
+    course.AddFloor();
+    course.AddSolid(low, high);
+    course.Start();
+    course.Hold({Space});
+    ASSERT_TRUE(course.Until([&] { return course.animator->nextState().name == "Wall Run"; }));
+    float deepest = 0;
+    course.Until([&] {
+      deepest = std::max(deepest, course.SkinDepthIn(low, high));
+      return course.animator->nextState().normalizedTime > 0.4f;
+    });
+    course.Hold({});
+    course.world.Frames();
+    course.Hold({Space});
+    ASSERT_TRUE(course.Until([&] { return course.parkour->inAirOfPredictiveJump; })) << fps << " fps";
+    course.Hold({});
+    course.Until([&] {
+      deepest = std::max(deepest, course.SkinDepthIn(low, high));
+      return !course.parkour->InAction;
+    });
+    EXPECT_LT(course.position().z, -2) << fps << " fps";
+    EXPECT_LT(deepest, 0.02f) << fps << " fps";
+  }
+}
+
 // The overhang comes out over the wall's foot, lower than the run would take the head and hands.
 TEST(Parkour, AWallRunStopsUnderAnOverhang) {
   for (const float fps : {20, 60, 144}) {

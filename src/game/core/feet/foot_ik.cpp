@@ -24,7 +24,10 @@ void FootIK::OnFrame() {
 }
 
 void FootIK::OnAnimatorIk(Animator&) {
-  if (enableFootIK) SetFootIK();
+  if (!enableFootIK) return;
+  SetFootIK();
+  if (playerController->FocusedSystemState() == SystemState::Climbing) return;
+  for (const Limb limb : kLimbs) KeepLimbOutOfWalls(*animator, limb, groundLayer);
 }
 
 void FootIK::SetFootIK() {

@@ -54,7 +54,33 @@ float HandDepth(const Animator& animator, Limb hand, LayerMask groundLayer) {
   return depth;
 }
 
+// Where the finger tips or the toe tips end.
+Vec3 TipOf(const Animator& animator, Limb limb) {
+  const Bone tipBone = static_cast<Bone>(Index(EndBone(limb)) + 1);
+  const SceneObject& tip = *animator.bone(tipBone);
+  if (IsHand(limb)) return tip.TransformPoint(Normalized(RestOffset(tipBone)) * kFingerLength);
+  return tip.TransformPoint(kForward * kToeLength);
+}
+
 }  // namespace
+
+void KeepLimbOutOfWalls(Animator& animator, Limb limb, LayerMask solids) {
+  constexpr float kSkin = 0.03f;  // Round the tip, and a little room.
+  const Vec3 joint = animator.bone(static_cast<Bone>(Index(EndBone(limb)) - 2))->position();
+  const Vec3 tip = TipOf(animator, limb);
+  const Hit wall = Physics::Linecast(joint, tip, solids);
+  constexpr float kSteepest = 45;  // Degrees from up of a face that the ground guards leave alone.
+  if (!wall || Angle(wall.normal, kUp) <= kSteepest || wall.collider->ClosestPoint(tip) != tip) return;
+  // Under a top within their reach, as at a step, the ground guards lift the limb onto it instead.
+  const Hit top = Physics::Raycast(tip + kUp * kGroundReach, kDown, kGroundReach, solids);
+  if (top && top.collider == wall.collider) return;
+  const SceneObject& end = *animator.bone(EndBone(limb));
+  const float overshoot = Distance(wall.point, tip) + kSkin;
+  animator.SetIkPosition(limb, end.position() - Normalized(tip - joint) * overshoot);
+  animator.SetIkRotation(limb, end.rotation());
+  animator.SetIkPositionWeight(limb, 1);
+  animator.SetIkRotationWeight(limb, 1);
+}
 
 void KeepHandOutOfGround(Animator& animator, Limb hand, LayerMask ground) {
   const float depth = HandDepth(animator, hand, ground);

@@ -16,5 +16,8 @@ struct FootGoal {
 void PlaceFoot(Animator& animator, Limb foot, FootGoal goal, Vec3 shift, LayerMask ground);
 // The same for a hand that a clip puts on a top or on the ground: a vault's or a roll's.
 void KeepHandOutOfGround(Animator& animator, Limb hand, LayerMask ground);
+// A limb whose tip a clip swings into a solid beside or behind the body, as a turn in place against a wall
+// does, is drawn back along the line from its shoulder or hip until the tip is out.
+void KeepLimbOutOfWalls(Animator& animator, Limb limb, LayerMask solids);
 
 }  // namespace Kelvo_ThirdPerson
