@@ -9,7 +9,9 @@ class OutfitHeightChange : public Component {
  public:
   void OnStart() override {
     const Ref<OutfitSystem> system = object().GetInParent<OutfitSystem>();
-    if (system) system->object().SetLocalPosition(system->object().localPosition() + kUp * HeightOffset);
+    if (!system) return;
+    system->object().SetLocalPosition(system->object().localPosition() + kUp * HeightOffset);
+    system->raisedBy += HeightOffset;
   }
 
   float HeightOffset = 0;

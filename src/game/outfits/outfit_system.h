@@ -83,6 +83,9 @@ class OutfitSystem : public Component, public BodyValues {
   Ref<SceneObject> eyeSocket_L, eyeSocket_R;
   Event<Ref<Outfit>> OnOutfitChanged;  // With the piece after an attach, with nothing after a removal.
   bool initalized = false;
+  // Metres that worn pieces raised the character. A root that something else places each frame, as a
+  // guest's is from its agent, has to add it itself, or thick soles stand in the floor.
+  float raisedBy = 0;
   std::vector<Ref<SceneObject>> toBeRemoveOutfitList;  // Pieces that a preview has displaced.
 
  private:

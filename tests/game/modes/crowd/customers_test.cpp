@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "allocations/allocations.h"
+#include "content/templates/outfits/wardrobe.h"
 #include "engine/physics/joint.h"
 #include "engine/scene/random.h"
 #include "game/modes/crowd/club.h"
@@ -9,6 +10,46 @@ namespace {
 
 using namespace Orlesk;
 using State = Club::State;
+
+// The lowest point of a body's skin as it is drawn now, in metres above the world's origin.
+float LowestSkin(const SceneObject& body) {
+  float lowest = kInfinity;
+  std::vector<Mat4> matrices;
+  for (const Ref<SkinnedMeshRenderer>& renderer : body.GetAllInChildren<SkinnedMeshRenderer>()) {
+    const MeshPtr mesh = renderer->enabled() ? renderer->MeshFor({}) : nullptr;
+    if (!mesh) continue;
+    renderer->GetBoneMatrices(matrices);
+    for (size_t i = 0; i < std::min(mesh->positions.size(), mesh->skin.size()); ++i) {
+      Vec3 point = kZero;
+      for (int j = 0; j < 4; ++j)
+        point +=
+            TransformPoint(matrices[mesh->skin[i].bones[j]], mesh->positions[i]) * mesh->skin[i].weights[j];
+      lowest = std::min(lowest, point.y);
+    }
+  }
+  return lowest;
+}
+
+// Keeps the lowest that the guest's skin goes for `seconds`.
+float LowestOver(Club& club, const Club::Guest& guest, float seconds) {
+  float lowest = kInfinity;
+  for (int frame = 0; frame < seconds * club.fps; ++frame) {
+    club.Frames();
+    lowest = std::min(lowest, LowestSkin(guest->object()));
+  }
+  return lowest;
+}
+
+TEST(Customer, StandsOnTheSolesOfWhatItWears) {
+  Club club;
+  const Club::Guest guest = club.Next();
+  club.Run(1);  // The preset has long been worn.
+  for (const char* shoes : {"Sneakers", "Platforms"}) {
+    content::Piece(OutfitType::Feet, shoes)->object().Copy(guest->object());
+    club.Frames();
+    EXPECT_NEAR(LowestOver(club, guest, 2), 0, 0.02f) << shoes << " at the door";
+  }
+}
 
 TEST(Ragdoll, HoldsTogetherUnderTheHardestHitAndComesToRest) {
   for (const Bone bone : {Bone::Head, Bone::Spine, Bone::Hips, Bone::LeftLowerArm, Bone::RightLowerLeg}) {

@@ -170,7 +170,7 @@ void AiCharacter::WalkOn() {
 }
 
 void AiCharacter::WalkingStep() {
-  const Vec3 toTarget = targetPosition - position();
+  const Vec3 toTarget = targetPosition - standsAt();
   const Quat wanted = LookRotation(Flat(toTarget));
   if (Angle(rotation(), wanted) >= kTurnInPlaceFrom) {
     if (!std::exchange(isTurning, true)) {

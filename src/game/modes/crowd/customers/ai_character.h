@@ -179,7 +179,9 @@ class AiCharacter : public Component, public AnimationEventListener {
   void WalkOn();
   void Complete();
   void TurnTowards(Quat wanted);
-  void FollowAgent() { object().SetPosition(navMeshAgent->position()); }
+  void FollowAgent() { object().SetPosition(navMeshAgent->position() + kUp * raisedBy()); }
+  float raisedBy() const { return outfitSystem ? outfitSystem->raisedBy : 0; }  // By its soles.
+  Vec3 standsAt() const { return position() - kUp * raisedBy(); }               // On the ground.
   void LockEye(const EyesLock& eye);
 
   void PreparePoses();

@@ -169,10 +169,10 @@ void AiCharacter::AlignWithHips() {
   const Quat heading = IsZero(facing) ? Yaw(object().eulerAngles().y) : LookRotation(facing);
   Vec3 root = hips.position - heading * Flat(_currentStandUpPose().front().position);
   if (const Hit ground = Physics::Raycast(hips.position, kDown, kInfinity, groundLayerMask))
-    root.y = ground.point.y;
+    root.y = ground.point.y + raisedBy();
   object().SetPose({root, heading});
   Hips->SetPose(hips);
-  navMeshAgent->object().SetPose(object().pose());
+  navMeshAgent->object().SetPose({root - kUp * raisedBy(), heading});
 }
 
 void AiCharacter::BlendToStandUp() {
