@@ -22,12 +22,13 @@ void ParkourAI::OnAnimatorMove(Animator& moved) {
   if (player->UseRootMotion) ApplyRootMotion(moved, object());
 }
 
-// A runner's clips alone place its feet and hands, but not into the ground; in a hang the climbing's IK
-// places them.
+// A runner's clips alone place its feet and hands, but not into the ground, nor into a wall that the body
+// turns against, as it does where it lets go at the wall's foot; in a hang the climbing's IK places them.
 void ParkourAI::OnAnimatorIk(Animator& posed) {
   if (IsHanging) return;
   for (const Limb foot : {Limb::LeftFoot, Limb::RightFoot}) PlaceFoot(posed, foot, {}, kZero, ObstacleLayer);
   for (const Limb hand : {Limb::LeftHand, Limb::RightHand}) KeepHandOutOfGround(posed, hand, ObstacleLayer);
+  for (const Limb limb : kLimbs) KeepLimbOutOfWalls(posed, limb, ObstacleLayer);
 }
 
 ParkourActionPtr ParkourAI::GetParkourAction(const ObstacleHitData& hitData) {

@@ -1,4 +1,5 @@
 #include "content/scenes/yard/runner_course.h"
+#include "engine/render/skinned_mesh_renderer.h"
 #include "field.h"
 
 namespace runner_tests {
@@ -85,6 +86,48 @@ TEST(Runner, KeepsItsBodyOutOfTheBlockThatALinkLeadsOnto) {
         << rise << " m up, " << past << " m past the edge";
     EXPECT_TRUE(field.states.contains(move)) << move;
     EXPECT_LT(deepest, 0.02f) << rise << " m up, link ending " << past << " m past the edge, in " << where;
+  }
+}
+
+// Of the runner's skin, how deep it goes into the box from `low` to `high`, at its deepest vertex.
+float SkinDepthIn(const SceneObject& runner, Vec3 low, Vec3 high) {
+  float deepest = 0;
+  Mesh posed;
+  for (const Ref<SkinnedMeshRenderer>& skin : runner.GetAllInChildren<SkinnedMeshRenderer>()) {
+    if (!skin->enabled() || !skin->Bake(posed)) continue;
+    for (const Vec3 vertex : posed.positions) {
+      const Vec3 in =
+          Min(TransformPoint(skin->matrix(), vertex) - low, high - TransformPoint(skin->matrix(), vertex));
+      deepest = std::max(deepest, std::min({in.x, in.y, in.z}));
+    }
+  }
+  return deepest;
+}
+
+// Let go at the foot of the wall, it lands facing it and turns round there to walk away.
+TEST(Runner, KeepsItsArmsOutOfTheWallThatItComesDown) {
+  constexpr Vec3 kLow{-3, 0, 5}, kHigh{3, 4, 12};
+  for (const float fps : {20, 60, 144}) {
+    Field field(
+        [&](Field& f) {
+          f.Solid(kLow, kHigh);
+          SceneObject& top = AddLedge(*f.level, {-1, kHigh.y, kLow.z}, {1, kHigh.y, kLow.z});
+          SceneObject& low = AddLedge(*f.level, {-1, 2.6f, kLow.z}, {1, 2.6f, kLow.z});
+          AddClimbLink(*f.level, {0, kHigh.y, kLow.z + kLinkClearance}, {0, 0, kLow.z - 0.9f}, top, low);
+        },
+        {0, kHigh.y, 8}, fps);
+    field.SendTo({0, 0, -4});
+    float deepest = 0;
+    ASSERT_TRUE(field.RunUntil(
+        [&] {
+          field.states.emplace(field.runner->Get<Animator>()->nextState().name);
+          if (field.states.contains("JumpFromHang"))
+            deepest = std::max(deepest, SkinDepthIn(field.runner->object(), kLow, kHigh));
+          return field.runner->position().z < 2;
+        },
+        20))
+        << fps << " fps";
+    EXPECT_LT(deepest, 0.02f) << fps << " fps";
   }
 }
 
