@@ -137,24 +137,27 @@ TEST(Climbing, AGrabFromTheGroundKeepsTheBodyOutOfTheWall) {
   }
 }
 
-// A leap from a block to a ledge higher up arrives at the wall fast: no frame may carry it past its hang.
+// A leap from a block to a ledge higher up arrives at the wall fast: no frame may carry it past its hang, and
+// the hands close on the edge however late in a long frame the catch began.
 TEST(Climbing, ALeapToAWallCatchesItsLedgeWithoutEnteringTheWall) {
-  constexpr float kWall = 2.6f, kTop = 1.8f;
+  constexpr float kWall = 2.6f;
   for (const float fps : {20, 23, 30, 60, 144}) {
-    Course course(fps);
-    course.AddSolid({-2, -9, -3}, {2, 0, 0.35f});
-    course.AddWall(kWall, kTop);
-    course.Start();
-    course.Hold({Space});
-    ASSERT_TRUE(course.Until([&] { return course.parkour->InAction; }));
-    course.Hold({});
-    float deepest = 0;
-    course.Until([&] {
-      deepest = std::max(deepest, course.SkinDepthIn({-3, -20, kWall}, {3, kTop, kWall + 3}));
-      return !course.parkour->InAction;
-    });
-    EXPECT_TRUE(course.parkour->IsHanging) << fps << " fps";
-    EXPECT_LT(deepest, 0.02f) << fps << " fps";
+    for (const float top : {1.8f, 2.0f}) {
+      Course course(fps);
+      course.AddSolid({-2, -9, -3}, {2, 0, 0.35f});
+      course.AddWall(kWall, top);
+      course.Start();
+      course.Hold({Space});
+      ASSERT_TRUE(course.Until([&] { return course.parkour->InAction; }));
+      course.Hold({});
+      float deepest = 0;
+      course.Until([&] {
+        deepest = std::max(deepest, course.SkinDepthIn({-3, -20, kWall}, {3, top, kWall + 3}));
+        return !course.parkour->InAction;
+      });
+      EXPECT_TRUE(course.parkour->IsHanging) << top << " m high, " << fps << " fps";
+      EXPECT_LT(deepest, 0.02f) << top << " m high, " << fps << " fps";
+    }
   }
 }
 

@@ -98,7 +98,9 @@ void ParkourMoves::Approach(Flight& flight, Catch& hold) {
     hold.entered = true;
     hold.length = animator->nextState().length;
     flight.facing = hold.facing;
-    animator->speed = hold.endTime * hold.length / (kCatchShare * time);  // The hand closes just on arrival.
+    // The hand closes just on arrival: over what is left of the flight, which a long frame may have cut
+    // short.
+    animator->speed = hold.endTime * hold.length / std::max(time - flight.timer, Time::delta());
   } else if (flight.timer >= time * kCatchShare && !hold.idling) {
     hold.idling = true;
     IsHanging = false;
