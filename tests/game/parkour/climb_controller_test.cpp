@@ -92,6 +92,32 @@ TEST(Climbing, FindsTheNextPointByBearingCornerAndFreeWay) {
   }
 }
 
+// From the side of a house round its corner onto the front, as on the yard's tower: the hands travel round
+// the corner, and the body must not face the front before it has come round.
+TEST(Climbing, AJumpRoundAnOutsideCornerKeepsTheHandsOutOfIt) {
+  constexpr Vec3 kLow{-4, 0, kFace}, kHigh{0, 4, kFace + 4};
+  for (const float fps : {20, 60, 144}) {
+    Course course(fps);
+    course.AddFloor();
+    course.AddSolid(kLow, kHigh);
+    AddLedge(course.root, {-3, kHeight, kFace}, {kLedgeDepth, kHeight, kFace});
+    AddLedge(course.root, {0, kHeight, kFace}, {0, kHeight, kHigh.z});
+    course.Start({1, 0, kFace + 1.2f}, -90);
+    ASSERT_TRUE(course.Move({Space}));
+    while (course.hold().z > kFace + 0.5f) ASSERT_TRUE(course.Move({A}));
+    course.Hold({A, Space});
+    ASSERT_TRUE(course.Until([&] { return course.parkour->InAction; }));
+    course.Hold({});
+    float deepest = 0;
+    course.Until([&] {
+      deepest = std::max(deepest, course.SkinDepthIn(kLow, kHigh));
+      return !course.parkour->InAction;
+    });
+    EXPECT_LT(course.hold().z, kFace) << fps << " fps";
+    EXPECT_LT(deepest, 0.02f) << fps << " fps";
+  }
+}
+
 TEST(Climbing, AFreeHangNeitherReachesFarUpNorJumpsForward) {
   Hanger hanger(false);
   ASSERT_EQ(hanger.climbing->hangType(), HangType::freeHang);

@@ -27,7 +27,8 @@ KeyPose ShimmyPose(Hang hang, Vec3 way, const ShimmyStage& stage) {
   return Brace(pose, kL, Stepped(way, stage.trailFoot, kClearOfWall));
 }
 
-// Between two holds, with the hands ahead of the body and the legs behind it.
+// Between two holds, with the hands ahead of the body and the legs behind it, the feet off the wall: round a
+// corner the body comes nearer to the wall than on a face.
 KeyPose ClimbJumpFlight(Hang hang, Vec3 way) {
   const Vec3 heading = Normalized(way);
   const Vec3 root = way * 0.5f + Vec3{0, 0.16f, -0.2f};
@@ -36,7 +37,7 @@ KeyPose ClimbJumpFlight(Hang hang, Vec3 way) {
           .Head(-24 - 22 * heading.y, 35 * heading.x)
           .At(root);
   const KeyPose reaching = Grips(body, root + heading * 0.14f + kForward * 0.06f).Fists(0.15f);
-  return hang == Hang::Free ? reaching : Braces(reaching, root - heading * 0.24f);
+  return hang == Hang::Free ? reaching : Braces(reaching, root - heading * 0.24f + kBack * 0.18f);
 }
 
 // The body gives with the weight of an arrival from `heading`.

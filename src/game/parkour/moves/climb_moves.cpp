@@ -130,7 +130,8 @@ void ClimbMoves::StartMoveAlongWall(Vec2 blend, bool ikAssist, bool mirror) {
                           .rotate = true,
                           .mirror = mirror,
                           .climbTransition = transition,
-                          .ikAssist = ikAssist};
+                          .ikAssist = ikAssist,
+                          .turnsWithHand = true};
   owner().StartRoutine(JumpToLedge(currentPoint_, move, AvatarTarget::RightHand, AvatarTarget::RightHand));
 }
 

@@ -26,6 +26,10 @@ struct ClimbOptions {
   std::function<void()> onComplete;
   int climbTransition = 0;  // 1 from braced to free on the way, -1 from free to braced.
   bool ikAssist = false;    // The limbs are led from the old holds to the new.
+  // From hold to hold along the wall: the body turns only as fast as the match carries the hand, so that
+  // round a corner it faces the new wall once it has come round, not while it is still in front of the
+  // corner.
+  bool turnsWithHand = false;
   // It carries the body between the hang and the top, so the clip places the hands: pinned to their grips,
   // hands on the top or on their way over the edge would be drawn straight back through the lip.
   bool overTheEdge = false;
@@ -136,6 +140,7 @@ class ClimbMoves : public IkHandler {
   void StartMoveAlongWall(Vec2 blend, bool ikAssist, bool mirror);
   void PrepareMatch(ClimbOptions& move);
   void BlendHangType(const ClimbOptions& move, float fraction);
+  void TurnToHold(const ClimbOptions& move, float fraction, float played);
 
   Placement Place(const AnimatorHelper& helper, Limb limb, float time, const ClimbPoint& point);
   void LookAtHold();

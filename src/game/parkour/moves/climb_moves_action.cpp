@@ -75,6 +75,18 @@ void ClimbMoves::BlendHangType(const ClimbOptions& move, float fraction) {
   animator->Step(Time::delta());
 }
 
+// At most at the turning speed; with `turnsWithHand`, also no sooner than a frame before the match ends,
+// sharing what is left of the turn over what is left of the window after this frame. `played` is the share of
+// the state that this frame played.
+void ClimbMoves::TurnToHold(const ClimbOptions& move, float fraction, float played) {
+  ParkourMoves& moves = parkour();
+  const float left = move.matchParams->endTime - fraction;
+  if (!move.turnsWithHand || left <= played) return moves.TurnTowards(move.targetRot);
+  const float paced = Angle(body().rotation(), move.targetRot) * played / left;
+  body().SetRotation(
+      RotateTowards(body().rotation(), move.targetRot, std::min(paced, moves.RotationSpeed * Time::delta())));
+}
+
 Routine ClimbMoves::DoClimbingAction(ClimbOptions move) {
   ParkourMoves& moves = parkour();
   moves.EnableRootMotion();
@@ -92,7 +104,8 @@ Routine ClimbMoves::DoClimbingAction(ClimbOptions move) {
     const float fraction = timer / length;
     if (move.matchParams) {
       moves.MatchTarget(*move.matchParams);
-      if (move.rotate && fraction >= move.matchParams->startTime) moves.TurnTowards(move.targetRot);
+      if (move.rotate && fraction >= move.matchParams->startTime)
+        TurnToHold(move, fraction, Time::delta() / length);
     }
     if (move.climbTransition != 0) BlendHangType(move, fraction);
     if (move.ikAssist) {
