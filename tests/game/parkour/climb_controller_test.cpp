@@ -216,21 +216,47 @@ TEST(Climbing, DroppingOnTheMoveEndsOnTheLedge) {
   EXPECT_LT(GripError(course, Bone::RightHand), 0.01f);
 }
 
-// How deep the character's skin goes into the lip of `ledge`, at its deepest while `course` plays the
-// move that has started.
-float DeepestInTheLip(Course& course, const SceneObject& ledge) {
-  const BoxCollider& lip = *ledge.Get<BoxCollider>();
+struct Deepest {
+  float depth = 0;
+  std::string bone;
+};
+std::ostream& operator<<(std::ostream& out, const Deepest& deepest) {
+  return out << deepest.bone << " " << deepest.depth << " m deep";
+}
+
+// The bone that moves a vertex most.
+std::string BoneOf(const SkinnedMeshRenderer& renderer, size_t vertex) {
+  const SkinWeights& skin = renderer.mesh->skin[vertex];
+  int most = 0;
+  for (int i = 1; i < 4; ++i) most = skin.weights[i] > skin.weights[most] ? i : most;
+  return renderer.bones[skin.bones[most]]->name;
+}
+
+// How deep the character's skin goes into the lips of `ledges`, at its deepest while `course` plays the
+// move that has started, and for `after` seconds after it.
+Deepest DeepestInTheLip(Course& course, std::initializer_list<Ref<SceneObject>> ledges, float after = 0) {
   SkinnedMeshRenderer& skin = *course.body->GetInChildren<SkinnedMeshRenderer>();
-  float deepest = 0;
+  Deepest deepest;
   Mesh posed;
-  course.Until([&] {
-    if (!skin.Bake(posed)) return true;
-    for (const Vec3 local : posed.positions) {
-      const Vec3 inLip = ledge.pose().InverseTransformPoint(skin.object().pose().TransformPoint(local));
-      const Vec3 room = lip.size() / 2.0f - Abs(inLip - lip.center());
-      deepest = std::max(deepest, std::min({room.x, room.y, room.z}));
+  const auto measure = [&] {
+    if (!skin.Bake(posed)) return;
+    for (const Ref<SceneObject>& ledge : ledges) {
+      const BoxCollider& lip = *ledge->Get<BoxCollider>();
+      for (size_t i = 0; i < posed.positions.size(); ++i) {
+        const Vec3 world = skin.object().pose().TransformPoint(posed.positions[i]);
+        const Vec3 room = lip.size() / 2.0f - Abs(ledge->pose().InverseTransformPoint(world) - lip.center());
+        const float depth = std::min({room.x, room.y, room.z});
+        if (depth > deepest.depth) deepest = {depth, BoneOf(skin, i)};
+      }
     }
+  };
+  course.Until([&] {
+    measure();
     return !course.parkour->InAction;
+  });
+  course.Until([&] {
+    measure();
+    return (after -= Time::delta()) < 0;
   });
   return deepest;
 }
@@ -254,10 +280,37 @@ TEST(Climbing, ClimbingUpOrDownOverTheEdgeKeepsTheBodyOutOfTheLip) {
       }
       ASSERT_TRUE(course.Until([&] { return course.parkour->InAction; }));
       course.Hold({});
-      EXPECT_LT(DeepestInTheLip(course, *ledge), 0.02f)
-          << (braced ? "braced, " : "free, ") << (up ? "climbing up" : "dropping down");
+      const Deepest deepest = DeepestInTheLip(course, {ledge});
+      EXPECT_LT(deepest.depth, 0.02f)
+          << (braced ? "braced, " : "free, ") << (up ? "climbing up" : "dropping down") << ": " << deepest;
       EXPECT_NE(course.parkour->IsHanging, up);
     }
+  }
+}
+
+// On the way from hold to hold, and hanging at the next, the hands keep clear of both lips: they leave a
+// grip upwards, wait out from the wall until the arm can reach the next one, and come down onto it.
+TEST(Climbing, MovingAlongTheWallKeepsTheBodyOutOfTheLips) {
+  const struct {
+    const char* what;
+    Vec3 next;
+    std::initializer_list<KeyCode> keys;
+    float watchedAfter;  // Seconds.
+  } cases[] = {{"up", kUp * 0.7f, {W}, 1},
+               {"down", kDown * 0.7f, {S}, 1},
+               {"sideways", kZero, {A}, 1},
+               {"jumping up", {0.45f, 1.25f, 0}, {W, D, Space}, 0}};
+  for (const auto& [what, next, keys, watchedAfter] : cases) {
+    Hanger hanger;
+    const Vec3 low{-1.5f, kHeight, kFace}, high{1.5f, kHeight, kFace};
+    const Ref<SceneObject> other =
+        IsZero(next) ? hanger.ledge : AddLedge(hanger.root, low + next, high + next);
+    hanger.Hold(keys);
+    ASSERT_TRUE(hanger.Until([&] { return hanger.parkour->InAction; })) << what;
+    hanger.Hold({});
+    const Deepest deepest = DeepestInTheLip(hanger, {hanger.ledge, other}, watchedAfter);
+    EXPECT_LT(deepest.depth, 0.02f) << what << ": " << deepest;
+    EXPECT_NEAR(hanger.hold().y, kHeight + next.y, 0.01f) << what;
   }
 }
 

@@ -40,6 +40,13 @@ KeyPose ClimbJumpFlight(Hang hang, Vec3 way) {
   return hang == Hang::Free ? reaching : Braces(reaching, root - heading * 0.24f + kBack * 0.18f);
 }
 
+// Just before the catch, still in flight, with the hands over the grips and out from the wall, so that the
+// fingers come down onto the edge instead of up into it.
+KeyPose ComingDownOnto(Hang hang, Vec3 way) {
+  constexpr Vec3 kOverGrip{0, 0.07f, -0.08f};
+  return Grips(Moved(ClimbJumpFlight(hang, way), way * 0.4f), way + kOverGrip);
+}
+
 // The body gives with the weight of an arrival from `heading`.
 KeyPose Absorbing(Hang hang, Vec3 heading) {
   if (hang == Hang::Free) return Swung(22 * heading.z, 13 * heading.x);
@@ -97,6 +104,7 @@ ClipPtr ClimbJumpClip(Hang hang, const char* wayName, Vec3 way) {
               {{0, Hanging(hang)},
                {0.24f, Absorbing(hang, -heading)},
                {0.45f, ClimbJumpFlight(hang, way)},
+               {0.56f, ComingDownOnto(hang, way)},
                {0.66f, Hanging(hang).At(way)},
                {0.8f, Absorbing(hang, heading).At(way)},
                {1, Hanging(hang).At(way)}},

@@ -21,7 +21,10 @@ KeyPose Grip(const KeyPose& pose, Side side, Vec3 by) {
   constexpr float kFingersOverTop = 75 * kDegToRad;  // From straight up; their curl takes the rest to level.
   const Vec3 grip = RestGrip(Limb::RightHand), fingers = Normalized(RestOffset(Bone::RightFingers));
   const float along = Dot(grip, fingers), palmward = Length(grip - fingers * along);
-  const float tip = std::atan2(kEdge.z - kGripWrist.z, kEdge.y - kGripWrist.y) - std::atan2(palmward, along);
+  constexpr float kShortOfTheFace =
+      3 * kDegToRad;  // So the root of the thumb clears the corner as the arm pulls.
+  const float tip = std::atan2(kEdge.z - kGripWrist.z, kEdge.y - kGripWrist.y) - std::atan2(palmward, along) -
+                    kShortOfTheFace;
   const Vec3 pointing{0, std::cos(tip), std::sin(tip)}, palm{0, -std::sin(tip), std::cos(tip)};
   return pose.Hand(side, OnSide(side, kGripWrist) + by, pointing, palm)
       .Fist(side, (kFingersOverTop - tip) / (kShutFist * kDegToRad))

@@ -132,6 +132,10 @@ class ClimbMoves : public IkHandler {
   struct Placement {
     Vec3 offset, animated, goal;
   };
+  // Of a hand's way between grips, the share to lift off, and again to settle.
+  static constexpr float kLiftShare = 0.25f;
+  static constexpr float kHandLift = 0.06f;  // Metres up off a grip, at the farthest.
+  static constexpr float kHandOut = 0.1f;    // Metres out from the wall, at the farthest.
 
   SceneObject& body() { return owner().object(); }
   void MoveOnTo(Ref<ClimbPoint> point);
@@ -145,6 +149,9 @@ class ClimbMoves : public IkHandler {
   Placement Place(const AnimatorHelper& helper, Limb limb, float time, const ClimbPoint& point);
   void LookAtHold();
   void LeadLimbs();
+  Vec3 HandInTransit(const IKweights& hand) const;
+  Vec3 OutFromWall(float along) const;
+  Vec3 WithinReach(Limb hand, Vec3 goal);
   void setIK(Limb limb);
 
   Ref<ClimbPoint> currentPoint_;

@@ -78,9 +78,38 @@ void ClimbMoves::DoShimmy(float normalTime, bool mirror) {
   for (int i = 0; i < kLimbCount; ++i) {
     IKweights& record = RecordOf(kOrder[i]);
     record.lerpValue = progress[mirror ? kLimbCount - 1 - i : i];
-    record.IKPoint = Slerp(record.previousIkVecPoint, record.currentIkVecPoint, record.lerpValue);
+    record.IKPoint = IsHand(kOrder[i])
+                         ? HandInTransit(record)
+                         : Slerp(record.previousIkVecPoint, record.currentIkVecPoint, record.lerpValue);
     record.weight = (std::abs(0.5f - record.lerpValue) * 0.5f + 1) * (IsHand(kOrder[i]) ? 1 : bracing);
   }
+}
+
+// Straight from grip to grip, the fingers that are curled over one edge would cut through it, and through
+// the next one on the way there. So a hand lifts off its grip first, goes clear of the lips, and comes down
+// onto the next grip from above.
+Vec3 ClimbMoves::HandInTransit(const IKweights& hand) const {
+  const float along = InverseLerp(kLiftShare, 1 - kLiftShare, hand.lerpValue);
+  const float clear = SmoothStep(std::min(hand.lerpValue, 1 - hand.lerpValue) / kLiftShare);
+  return Slerp(hand.previousIkVecPoint, hand.currentIkVecPoint, along) +
+         (kUp * kHandLift + OutFromWall(along) * kHandOut) * clear;
+}
+
+// Away from the wall, from the hold that a limb leaves to the one it takes.
+Vec3 ClimbMoves::OutFromWall(float along) const {
+  const Vec3 from = previousPoint ? previousPoint->forward() : currentPoint_->forward();
+  return Normalized(Lerp(from, currentPoint_->forward(), along));
+}
+
+// While the body has not yet brought a grip within the arm's length, the stretched arm would hold the hand
+// short of it, under the lip with the fingers curled into it: the hand waits out from the wall instead.
+Vec3 ClimbMoves::WithinReach(Limb hand, Vec3 goal) {
+  constexpr float kNear = 0.05f;  // Metres short of the arm's length where the hand starts to wait.
+  const Bone lower = ParentOf(EndBone(hand)), upper = ParentOf(lower);
+  const float reach = Length(RestOffset(lower)) + Length(RestOffset(EndBone(hand)));
+  const float beyond = Distance(animator->bone(upper)->position(), goal) - reach;
+  const float along = InverseLerp(kLiftShare, 1 - kLiftShare, RecordOf(hand).lerpValue);
+  return goal + OutFromWall(along) * kHandOut * SmoothStep(beyond / kNear + 1);
 }
 
 void ClimbMoves::OnAnimatorIk(Animator& posed) {
@@ -116,7 +145,8 @@ void ClimbMoves::LeadLimbs() {
       hasBothHolds(leftFoot) && hasBothHolds(rightFoot) && hangType() == HangType::bracedHang;
   for (const Limb limb : kLimbs) {
     if (!IsHand(limb) && !feetToo) continue;
-    animator->SetIkPosition(limb, RecordOf(limb).IKPoint);
+    const Vec3 goal = RecordOf(limb).IKPoint;
+    animator->SetIkPosition(limb, IsHand(limb) ? WithinReach(limb, goal) : goal);
     animator->SetIkPositionWeight(limb, RecordOf(limb).weight);
   }
 }
