@@ -22,7 +22,7 @@ KeyPose Tucked(float pitch, float z, float height) {
       .Hips(hips)
       .Pelvis(pitch)
       .Spine(62)
-      .Head(48)
+      .Head(70)
       .Legs(112, 128, 8, 25)
       .Arms(62, 22, 95, 20)
       .At({0, 0, z});
@@ -72,8 +72,9 @@ ClipPtr RollClip() {
   return Bake("Roll", 1.0f,
               {{0, Crouch(0.45f).Arms(50, 30, 30)},
                {0.17f, diving.At({0, 0, 0.2f})},
-               {0.3f, Tucked(120, 0.9f, 0.46f)},
-               {0.41f, Tucked(205, 1.35f, 0.27f)},
+               // The palms stay where they met the floor until the shoulders take the weight.
+               {0.3f, Palms(Tucked(120, 0.9f, 0.55f), {0.18f, 0.04f, 0.6f})},
+               {0.41f, Tucked(205, 1.35f, 0.35f)},
                {0.52f, Tucked(290, 1.78f, 0.4f)},
                {0.67f, Crouch(0.95f).At({0, 0, 2.2f})},
                {0.84f, Crouch(0.4f).At({0, 0, 2.2f}).RootAt({0, 0, 2.24f})},
