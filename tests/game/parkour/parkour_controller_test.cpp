@@ -265,11 +265,16 @@ TEST(Parkour, AWallRunStepsOnTheWallAndNotIntoIt) {
   }
 }
 
-// The jump off the wall turns in place with its back to the wall, and the leap's trailing leg swings behind.
-TEST(Parkour, AJumpOffAWallRunKeepsTheLegsOutOfTheWall) {
-  for (const float fps : {20, 30, 60, 144}) {
-    constexpr float kFace = 0.5f;
-    const Vec3 low{-3, 0, kFace}, high{3, 9, kFace + 2};
+// The jump off the wall turns in place against it: the raised fist sweeps along it, and once the back is to
+// it the leap's trailing leg swings behind.
+TEST(Parkour, AJumpOffAWallRunKeepsTheLimbsOutOfTheWall) {
+  for (const auto& [fps, face, after] : {std::tuple{20.0f, 0.5f, 0.4f},
+                                         {30.0f, 0.5f, 0.4f},
+                                         {60.0f, 0.5f, 0.4f},
+                                         {144.0f, 0.5f, 0.4f},
+                                         {60.0f, 0.3f, 0.45f},
+                                         {144.0f, 0.3f, 0.6f}}) {
+    const Vec3 low{-3, 0, face}, high{3, 9, face + 2};
     Course course(fps);
     course.AddFloor();
     course.AddSolid(low, high);
@@ -279,7 +284,7 @@ TEST(Parkour, AJumpOffAWallRunKeepsTheLegsOutOfTheWall) {
     float deepest = 0;
     course.Until([&] {
       deepest = std::max(deepest, course.SkinDepthIn(low, high));
-      return course.animator->nextState().normalizedTime > 0.4f;
+      return course.animator->nextState().normalizedTime > after;
     });
     course.Hold({});
     course.world.Frames();
@@ -291,7 +296,7 @@ TEST(Parkour, AJumpOffAWallRunKeepsTheLegsOutOfTheWall) {
       return !course.parkour->InAction;
     });
     EXPECT_LT(course.position().z, -2) << fps << " fps";
-    EXPECT_LT(deepest, 0.02f) << fps << " fps";
+    EXPECT_LT(deepest, 0.02f) << face << " m away, off at " << after << ", " << fps << " fps";
   }
 }
 

@@ -1,5 +1,7 @@
 #include "game/core/feet/sole_guard.h"
 
+#include <array>
+
 #include "engine/physics/queries.h"
 
 namespace Kelvo_ThirdPerson {
@@ -54,29 +56,33 @@ float HandDepth(const Animator& animator, Limb hand, LayerMask groundLayer) {
   return depth;
 }
 
-// Where the finger tips or the toe tips end.
-Vec3 TipOf(const Animator& animator, Limb limb) {
+// The knuckles or the ball of the foot, and where the finger tips or the toe tips end.
+std::array<Vec3, 2> FarPartsOf(const Animator& animator, Limb limb) {
   const Bone tipBone = static_cast<Bone>(Index(EndBone(limb)) + 1);
   const SceneObject& tip = *animator.bone(tipBone);
-  if (IsHand(limb)) return tip.TransformPoint(Normalized(RestOffset(tipBone)) * kFingerLength);
-  return tip.TransformPoint(kForward * kToeLength);
+  const Vec3 end = IsHand(limb) ? Normalized(RestOffset(tipBone)) * kFingerLength : kForward * kToeLength;
+  return {tip.position(), tip.TransformPoint(end)};
 }
 
 }  // namespace
 
 void KeepLimbOutOfWalls(Animator& animator, Limb limb, LayerMask solids) {
-  constexpr float kSkin = 0.03f;  // Round the tip, and a little room.
-  const Vec3 joint = animator.bone(static_cast<Bone>(Index(EndBone(limb)) - 2))->position();
-  const Vec3 tip = TipOf(animator, limb);
-  const Hit wall = Physics::Linecast(joint, tip, solids);
+  constexpr float kSkin = 0.03f;   // Round a part, and a little room.
   constexpr float kSteepest = 45;  // Degrees from up of a face that the ground guards leave alone.
-  if (!wall || Angle(wall.normal, kUp) <= kSteepest || wall.collider->ClosestPoint(tip) != tip) return;
-  // Under a top within their reach, as at a step, the ground guards lift the limb onto it instead.
-  const Hit top = Physics::Raycast(tip + kUp * kGroundReach, kDown, kGroundReach, solids);
-  if (top && top.collider == wall.collider) return;
+  const Vec3 joint = animator.bone(static_cast<Bone>(Index(EndBone(limb)) - 2))->position();
+  Vec3 back;
+  for (const Vec3 part : FarPartsOf(animator, limb)) {
+    const Vec3 along = Normalized(part - joint), skin = part + along * kSkin;
+    const Hit wall = Physics::Linecast(joint, skin, solids);
+    if (!wall || Angle(wall.normal, kUp) <= kSteepest || wall.collider->ClosestPoint(skin) != skin) continue;
+    // Under a top within their reach, as at a step, the ground guards lift the limb onto it instead.
+    const Hit top = Physics::Raycast(skin + kUp * kGroundReach, kDown, kGroundReach, solids);
+    if (top && top.collider == wall.collider) continue;
+    if (const Vec3 out = along * -Distance(wall.point, skin); SqrLength(out) > SqrLength(back)) back = out;
+  }
+  if (IsZero(back)) return;
   const SceneObject& end = *animator.bone(EndBone(limb));
-  const float overshoot = Distance(wall.point, tip) + kSkin;
-  animator.SetIkPosition(limb, end.position() - Normalized(tip - joint) * overshoot);
+  animator.SetIkPosition(limb, end.position() + back);
   animator.SetIkRotation(limb, end.rotation());
   animator.SetIkPositionWeight(limb, 1);
   animator.SetIkRotationWeight(limb, 1);
