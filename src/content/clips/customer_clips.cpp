@@ -106,25 +106,29 @@ ClipPtr GetUpFront() {
                               .Pelvis(-35)
                               .Spine(25)
                               .Feet({0.13f, 0, 0.1f})
-                              .Hands({0.3f, 0.05f, -0.55f}, kRight, kDown);
+                              .Hands({0.3f, 0.07f, -0.55f}, kRight, kDown);
   const KeyPose rocking = Stand().Hips({0, 0.3f, -0.27f}).Pelvis(15).Spine(30).Arms(85, 14, 20);
   return Bake("Getting Up Front", 1.8f,
               {{0, lying}, {0.28f, sitting}, {0.5f, rocking}, {0.68f, Crouch(0.9f)}, {1, Stand()}});
 }
 
 ClipPtr GetUpBack() {
-  const Vec3 hand{0.3f, 0.05f, 0.42f};
+  const Vec3 hand{0.3f, 0.06f, 0.42f};
   const KeyPose lying =
       Stand().Hips({0, 0.14f, -0.05f}).Pelvis(88).Head(-20).Legs(2, 8, 5, 60).Hands(hand, kForward, kDown);
-  const KeyPose kneeling = Stand()
-                               .Hips({0, 0.48f, -0.12f})
-                               .Pelvis(82)
-                               .Head(-35)
-                               .Feet({0.11f, 0, -0.6f}, 65)
+  // Pushed up on the hands first: thighs that swing down under hips still low would sweep through the floor.
+  const KeyPose pushedUp = Stand()
+                               .Hips({0, 0.4f, -0.05f})
+                               .Pelvis(80)
+                               .Head(-30)
+                               .Feet({0.11f, 0, -0.85f}, 70)
                                .Hands(hand, kForward, kDown);
+  const KeyPose kneeling =
+      pushedUp.Hips({0, 0.48f, -0.12f}).Pelvis(82).Head(-35).Feet({0.11f, 0, -0.42f}, 65);
   const KeyPose stepping = kneeling.Shift({0, 0.08f, 0}).Feet({0.11f, 0.08f, -0.3f}, 40);
-  return Bake("Getting Up Back", 1.8f,
-              {{0, lying}, {0.35f, kneeling}, {0.5f, stepping}, {0.65f, Rising()}, {1, Stand()}});
+  return Bake(
+      "Getting Up Back", 1.8f,
+      {{0, lying}, {0.18f, pushedUp}, {0.35f, kneeling}, {0.5f, stepping}, {0.65f, Rising()}, {1, Stand()}});
 }
 
 ClipPtr DustOff() {
@@ -139,8 +143,8 @@ ClipPtr Spin() {
         .Pelvis(0, 1080 * SmoothStep(at))
         .Spine(0, 0, 9 * step)
         .Head(-14 * dizzy, 0, 14 * step)
-        .Leg(kL, 22 * std::max(step, 0.0f), 45 * std::max(step, 0.0f), 2, 0)
-        .Leg(kR, 22 * std::max(-step, 0.0f), 45 * std::max(-step, 0.0f), 2, 0)
+        .Leg(kL, 22 * std::max(step, 0.0f), 45 * std::max(step, 0.0f), 2, -23 * std::max(step, 0.0f))
+        .Leg(kR, 22 * std::max(-step, 0.0f), 45 * std::max(-step, 0.0f), 2, -23 * std::max(-step, 0.0f))
         .Arms(0, 10 + 62 * dizzy, 16);
   });
 }

@@ -65,7 +65,7 @@ Pose ClipBlend::RootMotion(float from, float to) const {
   return {sum.move, Yaw(sum.turn)};
 }
 
-bool ClipBlend::SampleBody(float at, HumanPose& pose) const {
+bool ClipBlend::SampleBody(float at, HumanPose& pose, std::array<Vec3, kLimbCount>* placed) const {
   std::array<Vec3, kLimbCount> ends;
   float total = 0;
   for (const Leaf& leaf : leaves()) {
@@ -81,7 +81,9 @@ bool ClipBlend::SampleBody(float at, HumanPose& pose) const {
     for (int i = 0; i < kLimbCount; ++i) ends[i] += frame.ends[i] * leaf.weight;
   }
   if (total == 0) return false;
-  for (const Limb limb : kLimbs) Reach(pose, limb, ends[Index(limb)] / total);
+  for (Vec3& end : ends) end /= total;
+  for (const Limb limb : kLimbs) Reach(pose, limb, ends[Index(limb)]);
+  if (placed) *placed = ends;
   return true;
 }
 

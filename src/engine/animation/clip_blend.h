@@ -23,7 +23,8 @@ class ClipBlend {
   float length() const;
   Pose RootMotion(float from, float to) const;
   // Hands and feet end up at the weighted mean of their places, so one planted in every clip stays put.
-  bool SampleBody(float at, HumanPose& pose) const;
+  // `ends` gets those places, wrists and ankles in the root's frame.
+  bool SampleBody(float at, HumanPose& pose, std::array<Vec3, kLimbCount>* ends = nullptr) const;
 
  private:
   void Gather(const Motion& motion, const Parameters& parameters, float weight, bool mirror);

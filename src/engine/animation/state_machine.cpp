@@ -155,6 +155,8 @@ bool StateMachineNode::Sample(float weight, TrackMixer& tracks, HumanPose& pose)
   }
   float uncovered = 1, posed = 0;
   HumanPose sampled;
+  std::array<Vec3, kLimbCount> ends, feet{};
+  int states = 0;
   for (size_t i = playing_.size(); i-- > 0;) {
     const Playing& playing = playing_[i];
     const float share = uncovered * playing.Opacity();
@@ -164,10 +166,16 @@ bool StateMachineNode::Sample(float weight, TrackMixer& tracks, HumanPose& pose)
     for (const ClipBlend::Leaf& leaf : blend.leaves())
       tracks.Add(*leaf.clip, playing.at, weight * share * leaf.weight);
     AddCurves(blend, playing.at, share, parameters);
-    if (!blend.SampleBody(playing.at, sampled)) continue;
+    if (!blend.SampleBody(playing.at, sampled, &ends)) continue;
     posed += share;
     pose.BlendTowards(sampled, share / posed);
+    for (const Limb leg : {Limb::LeftFoot, Limb::RightFoot}) feet[Index(leg)] += ends[Index(leg)] * share;
+    ++states;
   }
+  // Midway between a stride and a stance, a leg of blended joints is longer than in either, and the foot
+  // goes into the floor: a fade keeps each ankle on the way between its two places, as a blend tree does.
+  if (states > 1)
+    for (const Limb leg : {Limb::LeftFoot, Limb::RightFoot}) Reach(pose, leg, feet[Index(leg)] / posed);
   return posed > 0;
 }
 

@@ -5,30 +5,12 @@
 #include "engine/physics/joint.h"
 #include "engine/scene/random.h"
 #include "game/modes/crowd/club.h"
+#include "support/lowest_skin.h"
 
 namespace {
 
 using namespace Orlesk;
 using State = Club::State;
-
-// The lowest point of a body's skin as it is drawn now, in metres above the world's origin.
-float LowestSkin(const SceneObject& body) {
-  float lowest = kInfinity;
-  std::vector<Mat4> matrices;
-  for (const Ref<SkinnedMeshRenderer>& renderer : body.GetAllInChildren<SkinnedMeshRenderer>()) {
-    const MeshPtr mesh = renderer->enabled() ? renderer->MeshFor({}) : nullptr;
-    if (!mesh) continue;
-    renderer->GetBoneMatrices(matrices);
-    for (size_t i = 0; i < std::min(mesh->positions.size(), mesh->skin.size()); ++i) {
-      Vec3 point = kZero;
-      for (int j = 0; j < 4; ++j)
-        point +=
-            TransformPoint(matrices[mesh->skin[i].bones[j]], mesh->positions[i]) * mesh->skin[i].weights[j];
-      lowest = std::min(lowest, point.y);
-    }
-  }
-  return lowest;
-}
 
 // Keeps the lowest that the guest's skin goes for `seconds`.
 float LowestOver(Club& club, const Club::Guest& guest, float seconds) {
