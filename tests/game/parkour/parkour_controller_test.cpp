@@ -59,7 +59,7 @@ TEST(Parkour, ObstacleMovesKeepTheBodyOutOfTheObstacleFromAnyDistance) {
   const struct {
     const char* state;
     float height, depth;
-  } cases[] = {{"ClimbBlock", 1.5f, 3}};
+  } cases[] = {{"ClimbBlock", 1.5f, 3}, {"ClimbWall", 1.8f, 3}, {"ClimbWall", 2.1f, 3}};
   for (const float fps : {20, 60, 144}) {
     for (const float face : {0.22f, 0.45f, 0.68f}) {
       for (const auto& [state, height, depth] : cases) {

@@ -18,6 +18,15 @@ KeyPose Reaching(const KeyPose& pose, float height) {
   return pose.Hands({kHandSpread, height + 0.14f, chest}, {0, 0.2f, 1}, {0, -1, 0.1f});
 }
 
+// Adds the way from the palms propped on the top to standing on it: propped, hooking a foot on, kneeling
+// and rising at the given times, and on top at the end. `shift` takes the hang's frame into the clip's.
+std::vector<PoseKey> OverTheTop(std::vector<PoseKey> keys, Hang hang, Vec3 shift, std::array<float, 4> at) {
+  const KeyPose stages[] = {Propped(hang), Hooking(), Kneeling(), Rising()};
+  for (size_t i = 0; i < at.size(); ++i) keys.push_back({at[i], Moved(stages[i], shift)});
+  keys.push_back({1, Moved(OnTop(), shift)});
+  return keys;
+}
+
 }  // namespace
 
 ObstacleClip StepUpClip() {
@@ -111,14 +120,8 @@ ObstacleClip ClimbBlockClip() {
                               .Leg(kL, 10, 20, 2, 45)
                               .Leg(kR, 32, 70, 8, 35);
   return {Bake("Climb Block", 1.15f,
-               {{0, Stand()},
-                {0.18f, Gathering()},
-                {kContact, planted},
-                {0.5f, Moved(Propped(Hang::Free), shift)},
-                {0.59f, Moved(Hooking(), shift)},
-                {0.68f, Moved(Kneeling(), shift)},
-                {0.82f, Moved(Rising(), shift)},
-                {1, Moved(OnTop(), shift)}},
+               OverTheTop({{0, Stand()}, {0.18f, Gathering()}, {kContact, planted}}, Hang::Free, shift,
+                          {0.5f, 0.59f, 0.68f, 0.82f}),
                {.events = {{0.2f, "Leap"}, {kContact, "Touch"}}}),
           AvatarTarget::RightHand, kContact};
 }
@@ -133,6 +136,10 @@ ObstacleClip ClimbWallClip() {
                              .Spine(8)
                              .Head(-28)
                              .Hands({kHandSpread, kHeadHeight, kFace}, kForward, kDown)
+                             // Back from the wall: the forearms, which the wrists plant on the edge itself,
+                             // would otherwise cross its corner.
+                             .Elbow(kL, {-0.5f, -0.6f, -1})
+                             .Elbow(kR, {0.5f, -0.6f, -1})
                              .Ankle(kR, {0.14f, 0.8f, kFace - 0.2f}, -60)
                              .Knee(kR, {1, 0.6f, 0.2f})
                              .Leg(kL, 8, 25, 2, 45);
@@ -144,20 +151,21 @@ ObstacleClip ClimbWallClip() {
                              .Head(-30)
                              .Leg(kR, 40, 70)
                              .Leg(kL, 8, 25, 2, 45);
-  return {
-      Bake("Climb Wall", 1.45f,
-           {{0, Stand()},
-            {0.17f, Gathering()},
-            {0.27f, Reaching(rising, kHeadHeight)},
-            {kContact, caught},
-            {0.46f, Moved(Braces(PulledUp(Hang::Braced), {0, 0.16f, -0.14f}).Shift(kBack * 0.04f), shift)},
-            {0.59f, Moved(Propped(Hang::Braced), shift)},
-            {0.66f, Moved(Hooking(), shift)},
-            {0.73f, Moved(Kneeling(), shift)},
-            {0.85f, Moved(Rising(), shift)},
-            {1, Moved(OnTop(), shift)}},
-           {.events = {{0.19f, "Leap"}, {kContact, "Grab"}}}),
-      AvatarTarget::RightHand, kContact};
+  // The palms stay where they landed on the top: closing them round the edge as a hang does, the fingers
+  // would cut its corner.
+  const KeyPose pullingUp =
+      Moved(Braces(Palms(PulledUp(Hang::Braced), kEdge + kRight * kHandSpread), {0, 0.16f, -0.14f})
+                .Shift(kBack * 0.04f),
+            shift);
+  return {Bake("Climb Wall", 1.45f,
+               OverTheTop({{0, Stand()},
+                           {0.17f, Gathering()},
+                           {0.27f, Reaching(rising, kHeadHeight)},
+                           {kContact, caught},
+                           {0.46f, pullingUp}},
+                          Hang::Braced, shift, {0.59f, 0.66f, 0.73f, 0.85f}),
+               {.events = {{0.19f, "Leap"}, {kContact, "Grab"}}}),
+          AvatarTarget::RightHand, kContact};
 }
 
 // The left sole is matched to the wall at 0.3. Each step lays the shoe flat against it.
