@@ -118,6 +118,22 @@ TEST(Climbing, AJumpRoundAnOutsideCornerKeepsTheHandsOutOfIt) {
   }
 }
 
+// The root keeps up with the push-off at any rate: a frame behind its pose, the arms that swing back past the
+// body would pass through the wall.
+TEST(Climbing, ABackJumpPushesOffWithoutReachingIntoTheWall) {
+  for (const float fps : {20, 30, 60, 144}) {
+    Hanger hanger(true, fps);
+    hanger.parkour->StartRoutine(
+        hanger.parkour->DoPredictiveBackJump(JumpData{.rootPosition = {0, 0, -3}}, nullptr, 0, false));
+    float deepest = 0;
+    hanger.Until([&] {
+      deepest = std::max(deepest, hanger.SkinDepthIn({-6, 0, kFace}, {6, kHeight, kFace + 3}));
+      return !hanger.parkour->InAction;
+    });
+    EXPECT_LT(deepest, 0.02f) << fps << " fps";
+  }
+}
+
 TEST(Climbing, AFreeHangNeitherReachesFarUpNorJumpsForward) {
   Hanger hanger(false);
   ASSERT_EQ(hanger.climbing->hangType(), HangType::freeHang);

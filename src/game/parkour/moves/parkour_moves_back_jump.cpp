@@ -43,15 +43,17 @@ ParkourMoves::PushOff ParkourMoves::StartPushOff(float turn, bool combo) {
   return {0.1f};
 }
 
-// Root motion is off, so that it can be applied here together with keeping a hand on its hold.
+// The root moves as the animator poses the body, in the same frame: read here, a frame's motion would come a
+// frame late, leaving the root behind the pose by a frame's travel, which at a low rate is enough for the
+// arms flung back from the wall to pass into it. A hand kept on its hold is pulled there on top.
 Routine ParkourMoves::HoldOn(float seconds, std::optional<Limb> anchor) {
   const Vec3 hold = anchor ? climbing().PositionOf(*anchor) : kZero;
+  SetRootMotion(true);
   for (float timer = 0; timer <= seconds; timer += Time::delta()) {
-    body().SetPose(
-        {body().position() + animator->deltaPosition(), body().rotation() * animator->deltaRotation()});
     if (anchor) PullHandTo(climbing().PositionOf(*anchor), hold, 10);
     co_await NextFrame();
   }
+  SetRootMotion(false);
 }
 
 Routine ParkourMoves::DoPredictiveBackJump(std::optional<JumpData> jumpPoint, Ref<ClimbPoint> climbPoint,
