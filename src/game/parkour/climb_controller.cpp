@@ -29,8 +29,12 @@ float ClimbController::HandSpacingAt(const ClimbPoint& point) const {
   return point.useManualOptions ? point.handSpacing : handSpacing;
 }
 
+// Backed off by its radius, so that the sphere does not start in the lip or the wall that it looks for: a
+// cast passes through whatever it starts inside.
 Hit ClimbController::CastForFoothold(Vec3 origin, Vec3 way) {
-  return Physics::SphereCast(origin, 0.2f, way, footIkRayLength, envScanner->ObstacleLayer);
+  constexpr float kRadius = 0.2f;
+  return Physics::SphereCast(origin - way * kRadius, kRadius, way, footIkRayLength + kRadius,
+                             envScanner->ObstacleLayer | ledgeLayers());
 }
 
 void ClimbController::HandleFixedUpdate() {

@@ -55,6 +55,7 @@ class ClimbController : public SystemBase, public ClimbMoves {
   bool mayStartMove() override;
   float HandSpacingAt(const ClimbPoint& point) const override;
   Hit CastForFoothold(Vec3 origin, Vec3 way) override;
+  LayerMask ledgeLayers() const override { return envScanner->LedgeLayer; }
 
   void Hang();
   void AimBackJump(Vec3 look);

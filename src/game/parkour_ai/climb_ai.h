@@ -24,6 +24,7 @@ class ClimbAI : public Component, public ClimbMoves {
   Component& owner() override { return *this; }
   ParkourMoves& parkour() override { return *parkourAI; }
   void OnMounted() override { SetCurrentPoint(nullptr); }
+  LayerMask ledgeLayers() const override { return LedgeLayer; }
 
   Ref<ParkourAI> parkourAI;
 };

@@ -330,6 +330,23 @@ TEST(Climbing, MovingAlongTheWallKeepsTheBodyOutOfTheLips) {
   }
 }
 
+// A lip lower down the wall stands out of it: the braced feet find their hold on its face, not in it.
+TEST(Climbing, BracedFeetStayOutOfALipBelow) {
+  for (const float below : {1.2f, 1.25f, 1.3f, 1.4f}) {
+    Course course;
+    course.AddFloor();
+    course.AddSolid({-6, 0, kFace}, {6, kHeight, kFace + 3});
+    AddLedge(course.root, {-1.5f, kHeight, kFace}, {1.5f, kHeight, kFace});
+    const Vec3 low{-1.5f, kHeight - below, kFace}, high{1.5f, kHeight - below, kFace};
+    const Ref<SceneObject> lower = AddLedge(course.root, low, high);
+    course.Start();
+    course.Move({Space});
+    ASSERT_TRUE(course.parkour->IsHanging);
+    const Deepest deepest = DeepestInTheLip(course, {lower}, 1);
+    EXPECT_LT(deepest.depth, 0.02f) << below << " m below: " << deepest;
+  }
+}
+
 TEST(Climbing, MadeUpPointsShareOneObject) {
   Hanger hanger;
   const Ref<ClimbPoint> first = hanger.climbing->ClosestVirPoint({1, 1});

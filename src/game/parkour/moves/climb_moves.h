@@ -127,6 +127,7 @@ class ClimbMoves : public IkHandler {
   virtual bool mayStartMove() { return true; }
   virtual float HandSpacingAt(const ClimbPoint&) const { return handSpacing; }
   virtual Hit CastForFoothold(Vec3 origin, Vec3 direction);  // A plain ray.
+  virtual LayerMask ledgeLayers() const = 0;
 
  private:
   struct Placement {

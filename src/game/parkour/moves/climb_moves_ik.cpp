@@ -14,8 +14,9 @@ Vec3 ClimbMoves::PositionOf(Limb limb) {
   return IsZero(recorded) ? animator->bone(EndBone(limb))->position() : recorded;
 }
 
+// A lip lower down the wall stands out from it: a foot set against the wall behind it would be in it.
 Hit ClimbMoves::CastForFoothold(Vec3 origin, Vec3 direction) {
-  return Physics::Raycast(origin, direction, footIkRayLength, parkour().obstacleLayers());
+  return Physics::Raycast(origin, direction, footIkRayLength, parkour().obstacleLayers() | ledgeLayers());
 }
 
 Vec3 ClimbMoves::getFootIK(Vec3 rayStartPos, Vec3 rayDir) {
