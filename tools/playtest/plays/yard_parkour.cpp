@@ -1,3 +1,4 @@
+#include "playtest/body_watch.h"
 #include "playtest/plays/yard_lanes.h"
 #include "playtest/yard_stations.h"
 
@@ -77,6 +78,8 @@ void PlayYardParkour(Playtest& play) {
   play.Launch({.scene = "Yard"});
   ParkourPilot pilot(play);
   WatchForBodyInGeometry(pilot);
+  BodyWatch bodies(play, "worst_penetration_m");
+  bodies.AddPlayer();
   RunVaultLane(pilot);
   RunRoofLane(pilot);
   RunUpTheWall(pilot);
