@@ -131,6 +131,35 @@ TEST(Runner, KeepsItsArmsOutOfTheWallThatItComesDown) {
   }
 }
 
+// Down from a roof into a hang on its lip, from where the link leaves it off: the legs go over the lip, not
+// through it.
+TEST(Runner, KeepsItsLegsOutOfTheLipThatItDropsOver) {
+  constexpr float kFace = 5, kTop = 2.6f;
+  for (const float fps : {20, 41, 60, 144}) {
+    Field field(
+        [&](Field& f) {
+          f.Solid({-3, 0, kFace}, {3, kTop, 12});
+          SceneObject& ledge = AddLedge(*f.level, {-1, kTop, kFace}, {1, kTop, kFace});
+          AddClimbLink(*f.level, {0, kTop, kFace + kLinkClearance}, {0, 0, kFace - 0.9f}, ledge, ledge);
+        },
+        {0, kTop, 8}, fps);
+    field.SendTo({0, 0, -4});
+    float deepest = 0;
+    const Vec3 lipLow{-1, kTop - kLipThickness, kFace - kLedgeDepth}, lipHigh{1, kTop, kFace};
+    ASSERT_TRUE(field.RunUntil(
+        [&] {
+          const std::string_view state = field.runner->Get<Animator>()->nextState().name;
+          field.states.emplace(state);
+          if (state == "DropToHang")
+            deepest = std::max(deepest, SkinDepthIn(field.runner->object(), lipLow, lipHigh));
+          return field.states.contains("DropToHang") && state == "HangIdles";
+        },
+        20))
+        << fps << " fps";
+    EXPECT_LT(deepest, 0.02f) << fps << " fps";
+  }
+}
+
 TEST(Runner, JumpsAtThePlayerButNeverOntoHim) {
   Field field(
       [](Field& f) {

@@ -79,6 +79,7 @@ void ClimbMoves::GrabFromGround() {
 }
 
 bool ClimbMoves::DropToPoint(Ref<ClimbPoint> newPoint) {
+  constexpr float kKneelsAtTheEdge = 0.3f;  // Of the drop, where its legs begin to go over.
   if (!newPoint) return false;
   SetCurrentPoint(newPoint);
   parkour().TakeBody(Mover::Climbing);
@@ -87,7 +88,8 @@ bool ClimbMoves::DropToPoint(Ref<ClimbPoint> newPoint) {
   const ClimbOptions move{.anim = braced ? "DropToHang" : "DropToFreeHang",
                           .rotate = true,
                           .onComplete = [this, braced] { SetHang(braced); },
-                          .overTheEdge = true};
+                          .overTheEdge = true,
+                          .stepsInBy = kKneelsAtTheEdge};
   owner().StartRoutine(JumpToLedge(newPoint, move, AvatarTarget::RightHand, AvatarTarget::LeftFoot));
   return true;
 }

@@ -33,6 +33,9 @@ struct ClimbOptions {
   // It carries the body between the hang and the top, so the clip places the hands: pinned to their grips,
   // hands on the top or on their way over the edge would be drawn straight back through the lip.
   bool overTheEdge = false;
+  // The share of the state by which the body has stepped, along the ground, to where the match needs it.
+  // Spread over the whole window, the match would still be carrying it there when the limbs go over the edge.
+  float stepsInBy = 0;
 };
 
 // The climbing moves and the hang IK that the player and the runners share. A component inherits it beside
@@ -145,6 +148,7 @@ class ClimbMoves : public IkHandler {
   void StartMoveAlongWall(Vec2 blend, bool ikAssist, bool mirror);
   void PrepareMatch(ClimbOptions& move);
   void BlendHangType(const ClimbOptions& move, float fraction);
+  void StepIn(const ClimbOptions& move, float fraction);
   void TurnToHold(const ClimbOptions& move, float fraction, float played);
 
   Placement Place(const AnimatorHelper& helper, Limb limb, float time, const ClimbPoint& point);

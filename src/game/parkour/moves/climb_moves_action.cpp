@@ -75,6 +75,15 @@ void ClimbMoves::BlendHangType(const ClimbOptions& move, float fraction) {
   animator->Step(Time::delta());
 }
 
+// Closes this frame's share of the gap along the ground between where the match will bring the matched part
+// and where it must be. The match sees the body where this leaves it, so it carries the body no farther.
+void ClimbMoves::StepIn(const ClimbOptions& move, float fraction) {
+  const TargetMatchParams& match = *move.matchParams;
+  const Vec3 gap = Flat(match.pos - animator->PredictTarget(match.target, match.endTime).position);
+  const float left = move.stepsInBy - fraction;
+  body().Translate(gap * Clamp01(Time::delta() / (animator->nextState().length * left)));
+}
+
 // At most at the turning speed; with `turnsWithHand`, also no sooner than a frame before the match ends,
 // sharing what is left of the turn over what is left of the window after this frame. `played` is the share of
 // the state that this frame played.
@@ -104,6 +113,7 @@ Routine ClimbMoves::DoClimbingAction(ClimbOptions move) {
     const float fraction = timer / length;
     if (move.matchParams) {
       moves.MatchTarget(*move.matchParams);
+      if (fraction < move.stepsInBy) StepIn(move, fraction);
       if (move.rotate && fraction >= move.matchParams->startTime)
         TurnToHold(move, fraction, Time::delta() / length);
     }
