@@ -23,11 +23,15 @@ void ParkourAI::OnAnimatorMove(Animator& moved) {
 }
 
 // A runner's clips alone place its feet and hands, but not into the ground, nor into a wall that the body
-// turns against, as it does where it lets go at the wall's foot; in a hang the climbing's IK places them.
+// turns against, as it does where it lets go at the wall's foot; in a hang the climbing's IK places them,
+// though not the stride that a grab from the ground fades in from.
 void ParkourAI::OnAnimatorIk(Animator& posed) {
-  if (IsHanging) return;
-  for (const Limb foot : {Limb::LeftFoot, Limb::RightFoot}) PlaceFoot(posed, foot, {}, kZero, ObstacleLayer);
-  for (const Limb hand : {Limb::LeftHand, Limb::RightHand}) KeepHandOutOfGround(posed, hand, ObstacleLayer);
+  if (IsHanging && !StandsOnGround(object(), ObstacleLayer)) return;
+  if (!IsHanging) {
+    for (const Limb foot : {Limb::LeftFoot, Limb::RightFoot})
+      PlaceFoot(posed, foot, {}, kZero, ObstacleLayer);
+    for (const Limb hand : {Limb::LeftHand, Limb::RightHand}) KeepHandOutOfGround(posed, hand, ObstacleLayer);
+  }
   for (const Limb limb : kLimbs) KeepLimbOutOfWalls(posed, limb, ObstacleLayer);
 }
 

@@ -179,6 +179,29 @@ TEST(Climbing, AGrabFromTheGroundKeepsTheBodyOutOfTheWall) {
   }
 }
 
+// Grabbed at the end of a run, at whatever step of the stride: the fade from the run into the grab swings the
+// leading hand on, toward the wall.
+TEST(Climbing, AGrabAtTheEndOfARunKeepsTheStrideOutOfTheWall) {
+  for (const float fps : {20, 144}) {
+    for (const float face : {14.0f, 14.3f, 14.6f, 14.9f, 15.2f, 15.5f, 15.9f}) {
+      Course course(fps);
+      course.AddFloor();
+      course.AddWall(face, kHeight);
+      course.Start();
+      course.Hold({W});
+      const auto scanner = course.body->Get<Kelvo_ThirdPerson::EnvironmentScanner>();
+      ASSERT_TRUE(course.Until([&] { return scanner->ObstacleCheck(false).forwardHitFound; }, 6));
+      course.Hold({W, Space});
+      float deepest = 0;
+      course.Until([&] {
+        deepest = std::max(deepest, course.SkinDepthIn({-3, -20, face}, {3, kHeight, face + 3}));
+        return course.parkour->IsHanging && !course.parkour->InAction;
+      });
+      EXPECT_LT(deepest, 0.02f) << face << " m, " << fps << " fps";
+    }
+  }
+}
+
 // A leap from a block to a ledge higher up arrives at the wall fast: no frame may carry it past its hang, and
 // the hands close on the edge however late in a long frame the catch began.
 TEST(Climbing, ALeapToAWallCatchesItsLedgeWithoutEnteringTheWall) {

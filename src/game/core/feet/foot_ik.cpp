@@ -26,7 +26,8 @@ void FootIK::OnFrame() {
 void FootIK::OnAnimatorIk(Animator&) {
   if (!enableFootIK) return;
   SetFootIK();
-  if (playerController->FocusedSystemState() == SystemState::Climbing) return;
+  const bool climbing = playerController->FocusedSystemState() == SystemState::Climbing;
+  if (climbing && !StandsOnGround(object(), groundLayer)) return;
   for (const Limb limb : kLimbs) KeepLimbOutOfWalls(*animator, limb, groundLayer);
 }
 

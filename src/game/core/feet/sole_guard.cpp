@@ -88,6 +88,11 @@ void KeepLimbOutOfWalls(Animator& animator, Limb limb, LayerMask solids) {
   animator.SetIkRotationWeight(limb, 1);
 }
 
+bool StandsOnGround(const SceneObject& body, LayerMask ground) {
+  constexpr float kReach = 0.1f;  // Above and below the root, which stands on the ground's surface.
+  return Physics::Raycast(body.position() + kUp * kReach, kDown, 2 * kReach, ground).found;
+}
+
 void KeepHandOutOfGround(Animator& animator, Limb hand, LayerMask ground) {
   const float depth = HandDepth(animator, hand, ground);
   if (depth <= 0) return;

@@ -19,5 +19,8 @@ void KeepHandOutOfGround(Animator& animator, Limb hand, LayerMask ground);
 // A limb whose tip a clip swings into a solid beside or behind the body, as a turn in place against a wall
 // does, is drawn back along the line from its shoulder or hip until the tip is out.
 void KeepLimbOutOfWalls(Animator& animator, Limb limb, LayerMask solids);
+// Whether the body still stands on the ground: a climb from there fades in from the run, whose swinging
+// stride the hang's IK does not hold until the feet have left it.
+bool StandsOnGround(const SceneObject& body, LayerMask ground);
 
 }  // namespace Kelvo_ThirdPerson
