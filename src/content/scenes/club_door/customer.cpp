@@ -71,6 +71,26 @@ void AddLimbs(const SceneObject& figure) {
   }
 }
 
+// The foot and the hand move with the shin and the forearm while the body is limp, and so belong to their
+// bodies. Without their own shapes the toes and fingers of a body that lies down rest in the floor.
+void AddEnds(const SceneObject& figure) {
+  const struct {
+    Bone bone, holder;
+    OutfitType slot;
+    Vec3 center, size;  // In the bone's frame, around a shoe or a curled hand.
+  } ends[] = {
+      {RightFoot, RightLowerLeg, OutfitType::Feet, {0, -0.03f, 0.07f}, {0.11f, 0.12f, 0.27f}},
+      {RightHand, RightLowerArm, OutfitType::Gloves, {0.028f, -0.062f, 0.016f}, {0.12f, 0.19f, 0.12f}}};
+  for (const auto& end : ends) {
+    for (const bool left : {false, true}) {
+      SceneObject& bone = BoneOf(figure, left ? Opposite(end.bone) : end.bone);
+      const Vec3 center = left ? Vec3{-end.center.x, end.center.y, end.center.z} : end.center;
+      bone.Add<BoxCollider>(end.size, center);
+      StandFor(bone, end.slot, *BoneOf(figure, left ? Opposite(end.holder) : end.holder).Get<RigidBody>());
+    }
+  }
+}
+
 // One body, with a collider for each thing that is worn on it.
 void AddHead(SceneObject& head) {
   head.Add<SphereCollider>(0.115f, Vec3{0, 0.09f, 0.025f});
@@ -93,6 +113,7 @@ void AddRagdoll(const SceneObject& figure) {
   Hinge(spine, kUp, {20, 40, 20, 30});
   AddHead(BoneOf(figure, Head));
   AddLimbs(figure);
+  AddEnds(figure);
 }
 
 void AddSpots(AiCharacter& customer) {

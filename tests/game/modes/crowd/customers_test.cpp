@@ -60,6 +60,34 @@ TEST(Ragdoll, HoldsTogetherUnderTheHardestHitAndComesToRest) {
   }
 }
 
+// From the hit to the first frame of the get-up clip, lying and blending into the clip's first pose: the
+// hands and feet, which ride on the forearms and shins, and which the blend swings round.
+TEST(Ragdoll, KeepsItsHandsAndFeetOutOfTheFloorWhileItLiesAndRises) {
+  const auto ends = [](const SceneObject& bone) {
+    for (const char* part : {"Hand", "Fingers", "Foot", "Toes"})
+      if (bone.name.find(part) != std::string::npos) return true;
+    return false;
+  };
+  for (const Bone bone : {Bone::Head, Bone::Spine, Bone::Hips, Bone::LeftLowerArm, Bone::RightLowerLeg}) {
+    Club club(Index(bone) + 1);
+    const Club::Guest guest = club.Next();
+    club.Run(1);  // The preset has long been worn.
+    for (const auto& [slot, name] : {std::pair{OutfitType::Feet, "Sneakers"},
+                                     {OutfitType::Bottom, "Jeans"},
+                                     {OutfitType::Top, "TShirt"}})
+      content::Piece(slot, name)->object().Copy(guest->object());
+    club.Frames();
+    Club::Hit(guest, bone, guest->forward() * -guest->slapHitForce, true);
+    float lowest = kInfinity;
+    while (guest->currentState == State::Regdoll) {
+      club.Frames();
+      lowest = std::min(lowest, LowestSkin(guest->object(), ends));
+      ASSERT_LT(guest->m_getUpTime, 10) << BoneName(bone);
+    }
+    EXPECT_GT(lowest, -0.02f) << BoneName(bone);
+  }
+}
+
 TEST(Ragdoll, BlendsItsPosesWithoutAllocating) {
   Club club;
   const Club::Guest guest = club.Next();

@@ -197,6 +197,13 @@ class AiCharacter : public Component, public AnimationEventListener {
   void BlendToStandUp();
   void GettingUpStep();
   void AlignWithHips();
+  struct LimbPlaces {  // In the root's frame.
+    Vec3 bend;         // Where the elbow or knee points, off the limb's line.
+    Pose end;          // The wrist or ankle.
+  };
+  using BodyPlaces = std::array<LimbPlaces, kLimbCount>;
+  void RecordEnds(BodyPlaces& places) const;
+  void BlendEnds(float t);
   const BodyPose& _currentStandUpPose() const {
     return standUpFromFront ? _standupFrontPose : _standupBackPose;
   }
@@ -208,6 +215,8 @@ class AiCharacter : public Component, public AnimationEventListener {
   void FallOffMissile();
 
   BodyPose _standupFrontPose, _standupBackPose, _regdollPose, _puchAnimPose, _puchRegdollPose;
+  // Lying and in the stand-up pose: the get-up draws the limbs straight from the one to the other.
+  BodyPlaces regdollEnds_, standUpEnds_;
   RoutineHandle ride_, flinch_;
   float _elapsedBoneResetTime = 0;
   float _punchElapsedTime = 0;

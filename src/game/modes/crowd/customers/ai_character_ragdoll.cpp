@@ -19,6 +19,46 @@ const char* NameOf(AiCharacter::CharacterState state) {
   return kNames[static_cast<int>(state)];
 }
 
+// Off the line from a limb's root to its end, the way that its elbow or knee points.
+Vec3 BendOf(const SceneObject& upper, const SceneObject& lower, const SceneObject& end) {
+  return Normalized(ProjectOnPlane(lower.position() - upper.position(), end.position() - upper.position()));
+}
+
+// Bends and swings a limb's bones to bring its wrist or ankle as near to `target` as it reaches, with the
+// elbow or knee pointing `bend`.
+void Reach(SceneObject& upper, SceneObject& lower, const SceneObject& end, Vec3 hinge, Vec3 target,
+           Vec3 bend) {
+  constexpr float kSlack = 1e-3f;  // Metres short of straight or of folded flat, where the bend is lost.
+  const Vec3 top = upper.position(), joint = lower.position(), tip = end.position();
+  const float a = Distance(top, joint), b = Distance(joint, tip);
+  if (a < kSlack || b < kSlack) return;
+  const float reach = Clamp(Distance(top, target), std::abs(a - b) + kSlack, a + b - kSlack);
+  // A positive turn about it folds the limb. A straight limb folds the natural way.
+  Vec3 fold = Cross(tip - joint, top - joint);
+  fold = SqrLength(fold) > 1e-10f ? Normalized(fold) : upper.rotation() * hinge;
+  const float folded = std::acos(Clamp((a * a + b * b - reach * reach) / (2 * a * b), -1, 1)) * kRadToDeg;
+  lower.SetRotation(AngleAxis(Angle(tip - joint, top - joint) - folded, fold) * lower.rotation());
+  upper.SetRotation(FromToRotation(end.position() - top, target - top) * upper.rotation());
+  const Vec3 along = end.position() - top;
+  const Vec3 now = ProjectOnPlane(lower.position() - top, along), wanted = ProjectOnPlane(bend, along);
+  if (SqrLength(now) > 1e-10f && SqrLength(wanted) > 1e-10f)
+    upper.SetRotation(FromToRotation(now, wanted) * upper.rotation());
+}
+
+// Turns a limb about the line from its root to its end, no further than it takes to lift the elbow or knee
+// to `lowest`, or as high as it goes.
+void LiftJoint(SceneObject& upper, const SceneObject& lower, const SceneObject& end, float lowest) {
+  const Vec3 top = upper.position(), along = Normalized(end.position() - top);
+  const Vec3 center = top + Project(lower.position() - top, along), out = lower.position() - center;
+  const float radius = Length(out);
+  if (lower.position().y >= lowest || radius < 1e-4f) return;
+  const Vec3 side = Cross(along, out / radius) * radius;
+  // The joint's height is center.y + out.y cos(turn) + side.y sin(turn).
+  const float most = std::hypot(out.y, side.y), toHighest = std::atan2(side.y, out.y);
+  const float turn = toHighest - std::acos(Clamp((lowest - center.y) / std::max(most, 1e-4f), -1, 1));
+  upper.SetRotation(AngleAxis(turn * kRadToDeg, along) * upper.rotation());
+}
+
 }  // namespace
 
 void AiCharacter::PreparePoses() {
@@ -154,6 +194,10 @@ void AiCharacter::RegdollStep() {
   if (m_getUpTime > getUpAfterTime) {
     AlignWithHips();
     RecordPose(_regdollPose);
+    RecordEnds(regdollEnds_);
+    BlendPose(_regdollPose, _currentStandUpPose(), 1);
+    RecordEnds(standUpEnds_);
+    BlendPose(_regdollPose, _regdollPose, 0);
     _elapsedBoneResetTime = 0;
     boneAllignmnet = true;
     Log("<color=red>Bone Aligning Must Start Here</color>");
@@ -179,6 +223,7 @@ void AiCharacter::BlendToStandUp() {
   _elapsedBoneResetTime += Time::delta();
   const float t = _elapsedBoneResetTime / getUpResetBoneTime;
   BlendPose(_regdollPose, _currentStandUpPose(), t);
+  BlendEnds(Clamp01(t));
   if (t < 1) return;
   SetLimp(false);
   animator->SetBool("CombatState", false);
@@ -190,6 +235,34 @@ void AiCharacter::BlendToStandUp() {
   }
   boneAllignmnet = false;
   CallLater("SendAiCharacterToClub", 1, [this] { SendAiCharacterToClub(); });
+}
+
+void AiCharacter::RecordEnds(BodyPlaces& places) const {
+  for (const Limb limb : kLimbs) {
+    const LimbChain& chain = ChainOf(limb);
+    const SceneObject &upper = *animator->bone(chain.upper), &lower = *animator->bone(chain.lower),
+                      &end = *animator->bone(chain.end);
+    places[Index(limb)] = {object().InverseTransformDirection(BendOf(upper, lower, end)),
+                           Inverse(object().pose()) * end.pose()};
+  }
+}
+
+// Bones blended one by one swing the limbs through the floor between a lying pose and the stand-up one.
+// The wrists and ankles go straight from the one place to the other instead, above the floor all the way,
+// and the elbows and knees turn from the one way to the other rather than swing down through it.
+void AiCharacter::BlendEnds(float t) {
+  for (const Limb limb : kLimbs) {
+    const LimbChain& chain = ChainOf(limb);
+    const LimbPlaces &from = regdollEnds_[Index(limb)], &to = standUpEnds_[Index(limb)];
+    SceneObject &upper = *animator->bone(chain.upper), &end = *animator->bone(chain.end);
+    Reach(upper, *animator->bone(chain.lower), end, chain.hinge,
+          object().TransformPoint(Lerp(from.end.position, to.end.position, t)),
+          object().TransformDirection(Lerp(from.bend, to.bend, t)));
+    // The line between lying and standing can still lead the joint below the floor.
+    LiftJoint(upper, *animator->bone(chain.lower), end,
+              position().y - raisedBy() + upper.Get<CapsuleCollider>()->radius());
+    end.SetRotation(rotation() * Slerp(from.end.rotation, to.end.rotation, t));
+  }
 }
 
 void AiCharacter::GettingUpStep() {
