@@ -68,13 +68,19 @@ TEST(Ragdoll, KeepsItsHandsAndFeetOutOfTheFloorWhileItLiesAndRises) {
       if (bone.name.find(part) != std::string::npos) return true;
     return false;
   };
-  for (const Bone bone : {Bone::Head, Bone::Spine, Bone::Hips, Bone::LeftLowerArm, Bone::RightLowerLeg}) {
+  const struct {
+    Bone hit;
+    const char* shoes;
+  } cases[] = {{Bone::Head, "Sneakers"},         {Bone::Spine, "Sneakers"},         {Bone::Hips, "Sneakers"},
+               {Bone::LeftLowerArm, "Sneakers"}, {Bone::RightLowerLeg, "Sneakers"}, {Bone::Head, "Platforms"},
+               {Bone::Hips, "Platforms"},        {Bone::RightLowerLeg, "Platforms"}};
+  for (const auto& [bone, shoes] : cases) {
+    SCOPED_TRACE(Format("{} in {}", BoneName(bone), shoes));
     Club club(Index(bone) + 1);
     const Club::Guest guest = club.Next();
     club.Run(1);  // The preset has long been worn.
-    for (const auto& [slot, name] : {std::pair{OutfitType::Feet, "Sneakers"},
-                                     {OutfitType::Bottom, "Jeans"},
-                                     {OutfitType::Top, "TShirt"}})
+    for (const auto& [slot, name] :
+         {std::pair{OutfitType::Feet, shoes}, {OutfitType::Bottom, "Jeans"}, {OutfitType::Top, "TShirt"}})
       content::Piece(slot, name)->object().Copy(guest->object());
     club.Frames();
     Club::Hit(guest, bone, guest->forward() * -guest->slapHitForce, true);
@@ -82,9 +88,9 @@ TEST(Ragdoll, KeepsItsHandsAndFeetOutOfTheFloorWhileItLiesAndRises) {
     while (guest->currentState == State::Regdoll) {
       club.Frames();
       lowest = std::min(lowest, LowestSkin(guest->object(), ends));
-      ASSERT_LT(guest->m_getUpTime, 10) << BoneName(bone);
+      ASSERT_LT(guest->m_getUpTime, 10);
     }
-    EXPECT_GT(lowest, -0.02f) << BoneName(bone);
+    EXPECT_GT(lowest, -0.02f);
   }
 }
 

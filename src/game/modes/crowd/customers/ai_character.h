@@ -188,6 +188,7 @@ class AiCharacter : public Component, public AnimationEventListener {
   void RecordPose(BodyPose& pose) const;
   void BlendPose(const BodyPose& from, const BodyPose& to, float t);
   void SetLimp(bool limp);
+  void FitSoles();
   void LieDown();
   Routine Flinch();
   void EndFlinch();
@@ -217,6 +218,7 @@ class AiCharacter : public Component, public AnimationEventListener {
   BodyPose _standupFrontPose, _standupBackPose, _regdollPose, _puchAnimPose, _puchRegdollPose;
   // Lying and in the stand-up pose: the get-up draws the limbs straight from the one to the other.
   BodyPlaces regdollEnds_, standUpEnds_;
+  float soleThickness_ = 0;  // Metres of raised sole that the feet's shapes have been given.
   RoutineHandle ride_, flinch_;
   float _elapsedBoneResetTime = 0;
   float _punchElapsedTime = 0;

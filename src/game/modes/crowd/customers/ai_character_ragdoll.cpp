@@ -92,8 +92,25 @@ void AiCharacter::RegDollState(bool state) {
 }
 
 void AiCharacter::SetLimp(bool limp) {
+  if (limp) FitSoles();
   animator->SetEnabled(!limp);
   RegDollState(limp);
+}
+
+// Soles that raise the guest reach below the shapes of its feet: a limp body would rest them in the floor.
+void AiCharacter::FitSoles() {
+  const float thickness = raisedBy() - soleThickness_;
+  if (thickness <= 0) return;
+  for (const Bone bone : {Bone::LeftFoot, Bone::RightFoot}) {
+    SceneObject& foot = *animator->bone(bone);
+    const Ref<BoxCollider> shape = foot.Get<BoxCollider>();
+    if (!shape) continue;
+    const Vec3 below = shape->center() - kUp * (shape->size().y / 2 + soleThickness_ + thickness / 2);
+    SceneObject& sole = foot.AddChild("Raised sole");
+    sole.SetLayer(foot.layer());
+    sole.Add<BoxCollider>(Vec3{shape->size().x, thickness, shape->size().z}, below);
+  }
+  soleThickness_ = raisedBy();
 }
 
 void AiCharacter::OnHitReaction(OnHit& onHitBone, Vec3 hitDiraction) {
