@@ -213,7 +213,16 @@ void AwaitChaser(Watch& watch, Vec3 spot, const std::string& where) {
   play.Frames();
 }
 
-// In the corner of what the player stands on that lies farthest from the chaser, out of its way.
+// Whether the player's body fits, standing at `spot`: a corner behind a post is no place to wait.
+bool HasRoomAt(const Pilot& pilot, Vec3 spot) {
+  const auto body = pilot.body->Get<CharacterController>();
+  const float radius = body->radius();
+  return !Physics::AnyInCapsule(spot + kUp * (radius + 0.05f), spot + kUp * (body->height() - radius), radius,
+                                LayerBit(0));
+}
+
+// In the corner of what the player stands on that lies farthest from the chaser, out of its way, where the
+// player fits.
 void AwaitChaserOnTop(Watch& watch, const std::string& where) {
   watch.pilot.Stop();
   const Bounds top =
@@ -223,8 +232,9 @@ void AwaitChaserOnTop(Watch& watch, const std::string& where) {
   Vec3 corner = top.center;
   for (const float x : {-1, 1})
     for (const float z : {-1, 1}) {
-      const Vec3 other = top.center + Vec3{x * inset.x, 0, z * inset.z};
-      if (Length(Flat(other - chaser)) > Length(Flat(corner - chaser))) corner = other;
+      const Vec3 other = WithY(top.center + Vec3{x * inset.x, 0, z * inset.z}, top.max().y);
+      if (HasRoomAt(watch.pilot, other) && Length(Flat(other - chaser)) > Length(Flat(corner - chaser)))
+        corner = other;
     }
   AwaitChaser(watch, corner, where);
   watch.pilot.GoTo(top.center);
