@@ -113,8 +113,9 @@ void ClimbController::DropFromPoint() {
 }
 
 void ClimbController::LeaveHang(std::string anim) {
-  StartRoutine(
-      DoClimbingAction({.anim = std::move(anim), .onComplete = [this] { player->OnEndSystem(*this); }}));
+  StartRoutine(DoClimbingAction({.anim = std::move(anim),
+                                 .onComplete = [this] { player->OnEndSystem(*this); },
+                                 .leavesFootholds = true}));
   parkourController->IsHanging = false;
   isFalling = true;
   animator->SetBool(AnimatorParameters::IsGrounded, false);

@@ -33,7 +33,7 @@ struct Course {
   }
 
   void Start(Vec3 position = kZero, float yaw = 0) {
-    Wire([&] { body = AddCharacter(position, yaw, {.wallRun = true}).body; });
+    Wire([&] { body = AddCharacter(position, yaw, {.wallRun = true, .springUpWalls = true}).body; });
     parkour = body->Get<ParkourController>();
     climbing = body->Get<ClimbController>();
     animator = body->Get<Animator>();

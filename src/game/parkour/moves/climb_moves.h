@@ -36,6 +36,9 @@ struct ClimbOptions {
   // The share of the state by which the body has stepped, along the ground, to where the match needs it.
   // Spread over the whole window, the match would still be carrying it there when the limbs go over the edge.
   float stepsInBy = 0;
+  // It leaves a braced hang. The feet start from the holds that the hang IK gave them, on the face of a lip
+  // lower down the wall as much as on the wall, and are let go only as the clip carries them off.
+  bool leavesFootholds = false;
 };
 
 // The climbing moves and the hang IK that the player and the runners share. A component inherits it beside
@@ -158,9 +161,11 @@ class ClimbMoves : public IkHandler {
   Vec3 OutFromWall(float along) const;
   Vec3 WithinReach(Limb hand, Vec3 goal);
   void setIK(Limb limb);
+  void LeaveFootholds();
 
   Ref<ClimbPoint> currentPoint_;
-  std::string overTheEdge_;  // The state of the last move, while it takes the body over the edge.
+  std::string overTheEdge_;       // The state of the last move, while it takes the body over the edge.
+  std::string leavingFootholds_;  // The state of the last move, while it takes the feet off the wall.
 };
 
 }  // namespace Kelvo_ParkourSystem

@@ -103,6 +103,7 @@ Routine ClimbMoves::DoClimbingAction(ClimbOptions move) {
   co_await moves.UntilFreeToStart();
   animator->SetBool(AnimatorParameters::mirrorAction, move.mirror);
   overTheEdge_ = move.overTheEdge ? move.anim : "";
+  leavingFootholds_ = move.leavesFootholds ? move.anim : "";
   if (move.matchParams) PrepareMatch(move);
   animator->CrossFadeSeconds(move.anim, 0.2f);
   co_await NextFrame();

@@ -115,7 +115,8 @@ Vec3 ClimbMoves::WithinReach(Limb hand, Vec3 goal) {
 
 void ClimbMoves::OnAnimatorIk(Animator& posed) {
   for (const Limb limb : kLimbs) RecordOf(limb).boneTransform = posed.bone(EndBone(limb))->position();
-  if (!animator || !parkour().IsHanging) return;
+  if (!animator) return;
+  if (!parkour().IsHanging) return LeaveFootholds();
   LookAtHold();
   if (ikEnabled) return LeadLimbs();
   const bool handsAsAnimated = !overTheEdge_.empty() && animator->nextState().name == overTheEdge_;
@@ -161,6 +162,15 @@ void ClimbMoves::setIK(Limb limb) {
   if (toCurrent < toPrevious) record.previousIkVecPoint = record.currentIkVecPoint;
   animator->SetIkPosition(limb, record.previousIkVecPoint);
   animator->SetIkPositionWeight(limb, 0.75f - (std::min(toCurrent, toPrevious) - 0.1f) / 0.3f);
+}
+
+// The hang is over as the move starts, but the clip still has the feet where they were; without their holds
+// they would go back to the wall behind them, through any lip that stands out from it there.
+void ClimbMoves::LeaveFootholds() {
+  if (leavingFootholds_.empty() || animator->nextState().name != leavingFootholds_) return;
+  if (hangType() != HangType::bracedHang) return;
+  setIK(Limb::LeftFoot);
+  setIK(Limb::RightFoot);
 }
 
 }  // namespace Kelvo_ParkourSystem
