@@ -202,6 +202,22 @@ TEST(Climbing, AGrabAtTheEndOfARunKeepsTheStrideOutOfTheWall) {
   }
 }
 
+// Leaps from the end of a block, with nothing but `course` ahead, and plays the move out. Gives how deep the
+// skin went meanwhile into the box from `low` to `high`.
+float DeepestInOnALeap(Course& course, Vec3 low, Vec3 high) {
+  course.AddSolid({-2, -9, -3}, {2, 0, 0.35f});
+  course.Start();
+  course.Hold({Space});
+  EXPECT_TRUE(course.Until([&] { return course.parkour->InAction; })) << "no leap";
+  course.Hold({});
+  float deepest = 0;
+  course.Until([&] {
+    deepest = std::max(deepest, course.SkinDepthIn(low, high));
+    return !course.parkour->InAction;
+  });
+  return deepest;
+}
+
 // A leap from a block to a ledge higher up arrives at the wall fast: no frame may carry it past its hang, and
 // the hands close on the edge however late in a long frame the catch began.
 TEST(Climbing, ALeapToAWallCatchesItsLedgeWithoutEnteringTheWall) {
@@ -209,20 +225,25 @@ TEST(Climbing, ALeapToAWallCatchesItsLedgeWithoutEnteringTheWall) {
   for (const float fps : {20, 23, 30, 60, 144}) {
     for (const float top : {1.8f, 2.0f}) {
       Course course(fps);
-      course.AddSolid({-2, -9, -3}, {2, 0, 0.35f});
       course.AddWall(kWall, top);
-      course.Start();
-      course.Hold({Space});
-      ASSERT_TRUE(course.Until([&] { return course.parkour->InAction; }));
-      course.Hold({});
-      float deepest = 0;
-      course.Until([&] {
-        deepest = std::max(deepest, course.SkinDepthIn({-3, -20, kWall}, {3, top, kWall + 3}));
-        return !course.parkour->InAction;
-      });
+      const float deepest = DeepestInOnALeap(course, {-3, -20, kWall}, {3, top, kWall + 3});
       EXPECT_TRUE(course.parkour->IsHanging) << top << " m high, " << fps << " fps";
       EXPECT_LT(deepest, 0.02f) << top << " m high, " << fps << " fps";
     }
+  }
+}
+
+// A leap to a bar fades from the fall, whose arms are spread to the sides, into the catch: closed any earlier
+// than the end of that fade, the hands would close low, through the bar.
+TEST(Climbing, ALeapToASwingBarCatchesItWithoutEnteringIt) {
+  constexpr float kBar = 2.8f, kTop = 2;
+  for (const float fps : {20, 23, 30, 60, 144}) {
+    Course course(fps);
+    AddSwingBar(course.root, {-1.5f, kTop, kBar}, {1.5f, kTop, kBar}, -9);
+    const float deepest =
+        DeepestInOnALeap(course, {-1.5f, kTop - 0.09f, kBar - 0.045f}, {1.5f, kTop, kBar + 0.045f});
+    EXPECT_EQ(course.climbing->hangType(), HangType::freeHang) << fps << " fps";
+    EXPECT_LT(deepest, 0.02f) << fps << " fps";
   }
 }
 

@@ -160,8 +160,8 @@ ClipPtr CatchClip(Hang hang) {
         options);
   }
   return Bake("Catch Free", 1.0f,
-              {{0, reaching}, {0.2f, Swung(-22)}, {0.5f, Swung(20)}, {0.78f, Swung(-7)}, {1, Hanging(hang)}},
-              {.events = {{0.2f, "Grab"}}});
+              {{0, reaching}, {0.34f, Swung(-22)}, {0.6f, Swung(18)}, {0.82f, Swung(-7)}, {1, Hanging(hang)}},
+              options);
 }
 
 ClipPtr OneHandedCatchClip() {
