@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "course.h"
 #include "engine/render/skinned_mesh_renderer.h"
 
@@ -92,6 +94,21 @@ TEST(Climbing, FindsTheNextPointByBearingCornerAndFreeWay) {
   }
 }
 
+// Holds `keys` until a move starts, and gives how deep the skin goes into the box from `low` to `high`, at
+// its deepest while the move plays: without a move, more than any limit.
+float DeepestInDuringMove(Course& course, std::initializer_list<KeyCode> keys, Vec3 low, Vec3 high) {
+  course.Hold(keys);
+  const bool started = course.Until([&] { return course.parkour->InAction; });
+  course.Hold({});
+  if (!started) return std::numeric_limits<float>::infinity();
+  float deepest = 0;
+  course.Until([&] {
+    deepest = std::max(deepest, course.SkinDepthIn(low, high));
+    return !course.parkour->InAction;
+  });
+  return deepest;
+}
+
 // From the side of a house round its corner onto the front, as on the yard's tower: the hands travel round
 // the corner, and the body must not face the front before it has come round.
 TEST(Climbing, AJumpRoundAnOutsideCornerKeepsTheHandsOutOfIt) {
@@ -105,14 +122,7 @@ TEST(Climbing, AJumpRoundAnOutsideCornerKeepsTheHandsOutOfIt) {
     course.Start({1, 0, kFace + 1.2f}, -90);
     ASSERT_TRUE(course.Move({Space}));
     while (course.hold().z > kFace + 0.5f) ASSERT_TRUE(course.Move({A}));
-    course.Hold({A, Space});
-    ASSERT_TRUE(course.Until([&] { return course.parkour->InAction; }));
-    course.Hold({});
-    float deepest = 0;
-    course.Until([&] {
-      deepest = std::max(deepest, course.SkinDepthIn(kLow, kHigh));
-      return !course.parkour->InAction;
-    });
+    const float deepest = DeepestInDuringMove(course, {A, Space}, kLow, kHigh);
     EXPECT_LT(course.hold().z, kFace) << fps << " fps";
     EXPECT_LT(deepest, 0.02f) << fps << " fps";
   }
@@ -410,6 +420,32 @@ TEST(Climbing, SpringingUpTakesTheFeetOffALipBelow) {
     EXPECT_FALSE(course.parkour->IsHanging);
     const Deepest deepest = DeepestInTheLip(course, {lower});
     EXPECT_LT(deepest.depth, 0.02f) << fps << " fps: " << deepest;
+  }
+}
+
+// Shimmying off the end of a wall into a free hang under a balcony, and back: the trailing foot is still in
+// front of the wall while the legs swing between standing on it and hanging free.
+TEST(Climbing, ShimmyingPastTheEndOfAWallKeepsTheToesOutOfIt) {
+  constexpr Vec3 kWallLow{-6, 0, kFace}, kWallHigh{0, kHeight, kFace + 3};
+  const struct {
+    KeyCode key;
+    HangType reached;
+  } cases[] = {{D, HangType::freeHang}, {A, HangType::bracedHang}};
+  for (const float fps : {20.0f, 60.0f, 144.0f}) {
+    Course course(fps);
+    course.AddFloor();
+    course.AddSolid(kWallLow, kWallHigh);
+    course.AddSolid({0, kHeight - 0.3f, kFace}, {3, kHeight, kFace + 3});
+    AddLedge(course.root, {-3, kHeight, kFace}, {0, kHeight, kFace});
+    AddLedge(course.root, {0, kHeight, kFace}, {3, kHeight, kFace});
+    course.Start({-0.3f, 0, 0});
+    course.Move({Space});
+    ASSERT_TRUE(course.parkour->IsHanging);
+    for (const auto& [key, reached] : cases) {
+      const float deepest = DeepestInDuringMove(course, {key}, kWallLow, kWallHigh);
+      EXPECT_LT(deepest, 0.02f) << (key == D ? "off the wall" : "back onto it") << " at " << fps << " fps";
+      EXPECT_EQ(course.climbing->hangType(), reached) << fps << " fps";
+    }
   }
 }
 

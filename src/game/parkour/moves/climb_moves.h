@@ -162,10 +162,12 @@ class ClimbMoves : public IkHandler {
   Vec3 WithinReach(Limb hand, Vec3 goal);
   void setIK(Limb limb);
   void LeaveFootholds();
+  void KeepFeetOutOfTheWall();
 
   Ref<ClimbPoint> currentPoint_;
   std::string overTheEdge_;       // The state of the last move, while it takes the body over the edge.
   std::string leavingFootholds_;  // The state of the last move, while it takes the feet off the wall.
+  bool changingHang_ = false;     // A move runs that goes between a braced and a free hang.
 };
 
 }  // namespace Kelvo_ParkourSystem

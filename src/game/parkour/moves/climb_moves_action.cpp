@@ -104,6 +104,7 @@ Routine ClimbMoves::DoClimbingAction(ClimbOptions move) {
   animator->SetBool(AnimatorParameters::mirrorAction, move.mirror);
   overTheEdge_ = move.overTheEdge ? move.anim : "";
   leavingFootholds_ = move.leavesFootholds ? move.anim : "";
+  changingHang_ = move.climbTransition != 0;
   if (move.matchParams) PrepareMatch(move);
   animator->CrossFadeSeconds(move.anim, 0.2f);
   co_await NextFrame();
@@ -126,6 +127,7 @@ Routine ClimbMoves::DoClimbingAction(ClimbOptions move) {
     co_await NextFrame();
   }
   previousPoint = currentPoint_;
+  changingHang_ = false;
   moves.InAction = false;
   if (move.onComplete) move.onComplete();
 }

@@ -1,3 +1,4 @@
+#include "game/core/feet/sole_guard.h"
 #include "game/core/systems/animator_parameters.h"
 #include "game/parkour/moves/climb_moves.h"
 #include "game/parkour/moves/parkour_moves.h"
@@ -118,11 +119,22 @@ void ClimbMoves::OnAnimatorIk(Animator& posed) {
   if (!animator) return;
   if (!parkour().IsHanging) return LeaveFootholds();
   LookAtHold();
-  if (ikEnabled) return LeadLimbs();
-  const bool handsAsAnimated = !overTheEdge_.empty() && animator->nextState().name == overTheEdge_;
-  for (const Limb limb : kLimbs) {
-    if (IsHand(limb) ? !handsAsAnimated : hangType() == HangType::bracedHang) setIK(limb);
+  if (ikEnabled) {
+    LeadLimbs();
+  } else {
+    const bool handsAsAnimated = !overTheEdge_.empty() && animator->nextState().name == overTheEdge_;
+    for (const Limb limb : kLimbs) {
+      if (IsHand(limb) ? !handsAsAnimated : hangType() == HangType::bracedHang) setIK(limb);
+    }
   }
+  if (changingHang_) KeepFeetOutOfTheWall();
+}
+
+// Between a braced and a free hang the clip swings the legs between standing on the wall and hanging, and
+// knows nothing of where the wall ends: at a wall's end, a foot still in front of it swings its toes in.
+void ClimbMoves::KeepFeetOutOfTheWall() {
+  for (const Limb foot : {Limb::LeftFoot, Limb::RightFoot})
+    Kelvo_ThirdPerson::KeepLimbOutOfWalls(*animator, foot, parkour().obstacleLayers());
 }
 
 // The kept weight rises by 2 a second while a point is held and falls by 1 without; the head turns that
