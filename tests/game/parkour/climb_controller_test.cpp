@@ -402,13 +402,14 @@ TEST(Climbing, BracedFeetStayOutOfALipBelow) {
 }
 
 // The hang is over as soon as the body springs up the wall, but the clip still has the feet on it for a
-// while: they leave the face of a lip below from where they stood, not from the wall behind it.
-TEST(Climbing, SpringingUpTakesTheFeetOffALipBelow) {
+// while: they leave the face of a lip below from where they stood, not from the wall behind it. Then the
+// knees come up only once the hips are over the lip that the hands let go of.
+TEST(Climbing, SpringingUpKeepsTheLegsOutOfTheLips) {
   for (const float fps : {20.0f, 60.0f, 144.0f}) {
     Course course(fps);
     course.AddFloor();
     course.AddSolid({-6, 0, kFace}, {6, kHeight + 2, kFace + 3});
-    AddLedge(course.root, {-1.5f, kHeight, kFace}, {1.5f, kHeight, kFace});
+    const Ref<SceneObject> held = AddLedge(course.root, {-1.5f, kHeight, kFace}, {1.5f, kHeight, kFace});
     const Vec3 low{-1.5f, kHeight - 1.25f, kFace}, high{1.5f, kHeight - 1.25f, kFace};
     const Ref<SceneObject> lower = AddLedge(course.root, low, high);
     course.Start();
@@ -418,7 +419,7 @@ TEST(Climbing, SpringingUpTakesTheFeetOffALipBelow) {
     ASSERT_TRUE(course.Until([&] { return course.parkour->InAction; }));
     course.Hold({});
     EXPECT_FALSE(course.parkour->IsHanging);
-    const Deepest deepest = DeepestInTheLip(course, {lower});
+    const Deepest deepest = DeepestInTheLip(course, {lower, held});
     EXPECT_LT(deepest.depth, 0.02f) << fps << " fps: " << deepest;
   }
 }

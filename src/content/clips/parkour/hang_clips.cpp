@@ -211,12 +211,15 @@ ClipPtr LetGoClip(Hang hang) {
               {.events = {{0.1f, "Touch"}}});
 }
 
+// The leading knee comes up only once the hips are over the lip that the hands let go of: raised at once,
+// it would swing forward through it.
 ClipPtr JumpUpWallClip() {
+  const KeyPose passingTheLip = ReachingUp().Leg(kR, 18, 45, 4, 30);
   return Bake("Braced Jump Up The Wall", 0.7f,
               {{0, Hanging(Hang::Braced)},
                {0.3f, Absorbing(Hang::Braced, kZero)},
                {0.5f, PulledUp(Hang::Braced).RootAt({0, 0.55f, 0})},
-               {0.76f, ReachingUp().At({0, 1.45f, 0})},
+               {0.76f, passingTheLip.At({0, 1.45f, 0})},
                {1, ReachingUp().At({0, 1.75f, 0})}},
               {.events = {{0.35f, "Leap"}}});
 }
