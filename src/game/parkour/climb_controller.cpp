@@ -50,7 +50,7 @@ void ClimbController::ForgetHolds() {
   StopAllRoutines();
   SetCurrentPoint(nullptr);
   previousPoint = nullptr;
-  ikEnabled = isFalling = false;
+  ikEnabled = isFalling = catchingFromAbove = false;
   isFallingTimer = 0;
 }
 

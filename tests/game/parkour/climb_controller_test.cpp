@@ -492,4 +492,28 @@ TEST(Climbing, TheAutoMatcherCarriesTheBodyOnlyWithinItsWindow) {
   EXPECT_NEAR(ClimbController::GetDistPointToLine(kOne, kUp * 7.0f, {4, 9, 5}), 5, 1e-4f);
 }
 
+// A jump up the wall from a braced hang falls back past the lip above with the hands over its top: the catch
+// takes the hand out over the edge and down onto its grip, not through the lip's corner.
+TEST(Climbing, CatchingTheLipAfterAJumpUpTheWallKeepsTheFingersOutOfIt) {
+  constexpr float kRoof = kHeight + 1.5f;
+  for (const float fps : {41.0f, 60.0f}) {
+    Course course(fps);
+    course.AddFloor();
+    course.AddSolid({-6, 0, kFace}, {6, kRoof, kFace + 3});
+    AddLedge(course.root, {-1.5f, kHeight, kFace}, {1.5f, kHeight, kFace});
+    const Ref<SceneObject> roof = AddLedge(course.root, {-1.5f, kRoof, kFace}, {1.5f, kRoof, kFace});
+    course.Start();
+    course.climbing->pressInputToClimb = true;
+    course.Move({Space});
+    ASSERT_TRUE(course.parkour->IsHanging) << fps;
+    course.Hold({W, Space});
+    ASSERT_TRUE(course.Until([&] { return course.animator->IsInState("Bracedhang Try Jump Up"); })) << fps;
+    ASSERT_TRUE(course.Until([&] { return course.parkour->IsHanging; })) << fps << " fps: no catch";
+    course.Hold({});
+    const Deepest deepest = DeepestInTheLip(course, {roof}, 0.5f);
+    EXPECT_LT(deepest.depth, 0.02f) << fps << " fps: " << deepest;
+    EXPECT_NEAR(course.hold().y, kRoof, 0.01f) << fps;
+  }
+}
+
 }  // namespace

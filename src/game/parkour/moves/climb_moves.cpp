@@ -137,6 +137,21 @@ void ClimbMoves::StartMoveAlongWall(Vec2 blend, bool ikAssist, bool mirror) {
   owner().StartRoutine(JumpToLedge(currentPoint_, move, AvatarTarget::RightHand, AvatarTarget::RightHand));
 }
 
+// A hand that comes from over the top would go straight through the lip's front corner to the grip, with
+// the fingers of the fading fall pose pointing into the lip: the body holds the hand over the top until it
+// is out past the edge and the catch's own pose has taken over, and only then lets it down onto the grip.
+bool ClimbMoves::OverTheTop(Vec3 hand, Vec3 grip) const {
+  constexpr float kOnIt = 0.02f;  // Metres above the grip, within which the hand has settled on it.
+  return Dot(hand - grip, currentPoint_->forward()) < 0 && hand.y > grip.y + kOnIt;
+}
+
+Vec3 ClimbMoves::OverTheEdgeTo(Vec3 hand, Vec3 grip, bool fading) const {
+  constexpr float kFingersClear = 0.1f;  // Above the top, from the wrist.
+  const float top = currentPoint_->position().y;
+  if (OverTheTop(hand, grip)) return {grip.x, std::max(hand.y, top + kFingersClear), grip.z};
+  return fading && hand.y > top ? Vec3(grip.x, hand.y, grip.z) : grip;
+}
+
 Routine ClimbMoves::ClimbWhenFalling() {
   ParkourMoves& moves = parkour();
   moves.DisableRootMotion();
@@ -146,7 +161,8 @@ Routine ClimbMoves::ClimbWhenFalling() {
 
   const bool braced = IsBraced(currentPoint_);
   SetHang(braced);
-  animator->CrossFadeSeconds(braced ? "PredictiveToBracedhang" : "PredictiveToFreehangOneHanded", 0.2f);
+  constexpr float kFade = 0.2f;  // Seconds, from the fall's pose into the catch.
+  animator->CrossFadeSeconds(braced ? "PredictiveToBracedhang" : "PredictiveToFreehangOneHanded", kFade);
   animator->Step(0);
   Animator& sampler = animatorHelper.sampleAnimation("HangIdles", *animator);
   initializeBodyParts(animatorHelper);
@@ -157,11 +173,14 @@ Routine ClimbMoves::ClimbWhenFalling() {
   moves.ReportLanding(0.01f, 1);
 
   const float length = animator->nextState().length;
+  catchingFromAbove = OverTheTop(PositionOf(Limb::RightHand), grip);
   for (float timer = 0; timer <= length; timer += Time::delta()) {
-    moves.PullHandTo(PositionOf(Limb::RightHand), grip, 5);
+    const Vec3 hand = PositionOf(Limb::RightHand);
+    moves.PullHandTo(hand, catchingFromAbove ? OverTheEdgeTo(hand, grip, timer < kFade) : grip, 5);
     moves.TurnTowards(facing);
     co_await NextFrame();
   }
+  catchingFromAbove = false;
   moves.InAction = false;
   moves.EnableRootMotion();
 }

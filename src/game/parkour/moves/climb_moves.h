@@ -109,7 +109,8 @@ class ClimbMoves : public IkHandler {
   float handSpacing = 0;  // Added outward to each hand.
 
   Ref<ClimbPoint> previousPoint;
-  bool ikEnabled = false;  // An assisted move is leading the limbs.
+  bool ikEnabled = false;          // An assisted move is leading the limbs.
+  bool catchingFromAbove = false;  // A catch whose hand came over the top: it goes round the edge.
   Vec3 lookAtPosition;
   float lookAtWeight = 0;  // 0..1, before the share of the turn that a hold or a let-go gives it.
   IKweights rightHand, leftHand, rightFoot, leftFoot;
@@ -158,6 +159,8 @@ class ClimbMoves : public IkHandler {
   void LookAtHold();
   void LeadLimbs();
   Vec3 HandInTransit(const IKweights& hand) const;
+  bool OverTheTop(Vec3 hand, Vec3 grip) const;
+  Vec3 OverTheEdgeTo(Vec3 hand, Vec3 grip, bool fading) const;
   Vec3 OutFromWall(float along) const;
   Vec3 WithinReach(Limb hand, Vec3 goal);
   void setIK(Limb limb);

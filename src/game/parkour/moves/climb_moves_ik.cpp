@@ -172,7 +172,9 @@ void ClimbMoves::setIK(Limb limb) {
   const float toCurrent = Distance(record.boneTransform, record.currentVecPoint);
   const float toPrevious = moving ? Distance(record.boneTransform, record.previousVecPoint) : 1000;
   if (toCurrent < toPrevious) record.previousIkVecPoint = record.currentIkVecPoint;
-  animator->SetIkPosition(limb, record.previousIkVecPoint);
+  const Vec3 goal = record.previousIkVecPoint;
+  animator->SetIkPosition(
+      limb, catchingFromAbove && IsHand(limb) ? OverTheEdgeTo(record.boneTransform, goal, false) : goal);
   animator->SetIkPositionWeight(limb, 0.75f - (std::min(toCurrent, toPrevious) - 0.1f) / 0.3f);
 }
 
