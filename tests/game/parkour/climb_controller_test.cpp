@@ -496,7 +496,7 @@ TEST(Climbing, TheAutoMatcherCarriesTheBodyOnlyWithinItsWindow) {
 // takes the hand out over the edge and down onto its grip, not through the lip's corner.
 TEST(Climbing, CatchingTheLipAfterAJumpUpTheWallKeepsTheFingersOutOfIt) {
   constexpr float kRoof = kHeight + 1.5f;
-  for (const float fps : {41.0f, 60.0f}) {
+  for (const float fps : {41.0f, 60.0f, 144.0f}) {
     Course course(fps);
     course.AddFloor();
     course.AddSolid({-6, 0, kFace}, {6, kRoof, kFace + 3});

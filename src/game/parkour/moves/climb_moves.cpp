@@ -176,6 +176,8 @@ Routine ClimbMoves::ClimbWhenFalling() {
   catchingFromAbove = OverTheTop(PositionOf(Limb::RightHand), grip);
   for (float timer = 0; timer <= length; timer += Time::delta()) {
     const Vec3 hand = PositionOf(Limb::RightHand);
+    // A braced catch's fade can also swing a hand that came up in front back over the top.
+    catchingFromAbove = catchingFromAbove || (braced && OverTheTop(hand, grip));
     moves.PullHandTo(hand, catchingFromAbove ? OverTheEdgeTo(hand, grip, timer < kFade) : grip, 5);
     moves.TurnTowards(facing);
     co_await NextFrame();
