@@ -359,28 +359,33 @@ TEST(Climbing, ClimbingUpOrDownOverTheEdgeKeepsTheBodyOutOfTheLip) {
 }
 
 // On the way from hold to hold, and hanging at the next, the hands keep clear of both lips: they leave a
-// grip upwards, wait out from the wall until the arm can reach the next one, and come down onto it.
+// grip upwards, wait out from the wall until the arm can reach the next one, and come down onto it. A jump
+// down lifts them off the lip before it drops.
 TEST(Climbing, MovingAlongTheWallKeepsTheBodyOutOfTheLips) {
   const struct {
     const char* what;
     Vec3 next;
     std::initializer_list<KeyCode> keys;
     float watchedAfter;  // Seconds.
-  } cases[] = {{"up", kUp * 0.7f, {W}, 1},
-               {"down", kDown * 0.7f, {S}, 1},
-               {"sideways", kZero, {A}, 1},
-               {"jumping up", {0.45f, 1.25f, 0}, {W, D, Space}, 0}};
-  for (const auto& [what, next, keys, watchedAfter] : cases) {
-    Hanger hanger;
-    const Vec3 low{-1.5f, kHeight, kFace}, high{1.5f, kHeight, kFace};
-    const Ref<SceneObject> other =
-        IsZero(next) ? hanger.ledge : AddLedge(hanger.root, low + next, high + next);
-    hanger.Hold(keys);
-    ASSERT_TRUE(hanger.Until([&] { return hanger.parkour->InAction; })) << what;
-    hanger.Hold({});
-    const Deepest deepest = DeepestInTheLip(hanger, {hanger.ledge, other}, watchedAfter);
-    EXPECT_LT(deepest.depth, 0.02f) << what << ": " << deepest;
-    EXPECT_NEAR(hanger.hold().y, kHeight + next.y, 0.01f) << what;
+    std::initializer_list<float> rates;
+  } cases[] = {{"up", kUp * 0.7f, {W}, 1, {60}},
+               {"down", kDown * 0.7f, {S}, 1, {60}},
+               {"sideways", kZero, {A}, 1, {60}},
+               {"jumping up", {0.45f, 1.25f, 0}, {W, D, Space}, 0, {60}},
+               {"jumping down", {-0.45f, -1.25f, 0}, {S, Space}, 0, {20, 60, 144}}};
+  for (const auto& [what, next, keys, watchedAfter, rates] : cases) {
+    for (const float fps : rates) {
+      Hanger hanger(true, fps);
+      const Vec3 low{-1.5f, kHeight, kFace}, high{1.5f, kHeight, kFace};
+      const Ref<SceneObject> other =
+          IsZero(next) ? hanger.ledge : AddLedge(hanger.root, low + next, high + next);
+      hanger.Hold(keys);
+      ASSERT_TRUE(hanger.Until([&] { return hanger.parkour->InAction; })) << what;
+      hanger.Hold({});
+      const Deepest deepest = DeepestInTheLip(hanger, {hanger.ledge, other}, watchedAfter);
+      EXPECT_LT(deepest.depth, 0.02f) << what << " at " << fps << " fps: " << deepest;
+      EXPECT_NEAR(hanger.hold().y, kHeight + next.y, 0.01f) << what << " at " << fps << " fps";
+    }
   }
 }
 

@@ -53,6 +53,13 @@ KeyPose Absorbing(Hang hang, Vec3 heading) {
   return Hanging(hang).Shift({0.09f * heading.x, -0.07f, 0.08f * heading.z}).Spine(16, 0, -6 * heading.x);
 }
 
+// Lifted off the grips and out from the lip, before the way down: straight from the grips down to the
+// flight, the fingers that are curled over the edge would be drawn through it.
+KeyPose LeavingTheGrips(Hang hang, Vec3 heading) {
+  constexpr Vec3 kOffTheGrip{0, 0.05f, -0.1f};
+  return Grips(Absorbing(hang, -heading), kOffTheGrip);
+}
+
 KeyPose ReachingUp() {
   return Stand()
       .Pelvis(2)
@@ -100,14 +107,16 @@ ClipPtr ShimmyClip(Hang hang, const char* wayName, Vec3 way) {
 
 ClipPtr ClimbJumpClip(Hang hang, const char* wayName, Vec3 way) {
   const Vec3 heading = Normalized(way);
-  return Bake(Format("{} Jump {}", NameOf(hang), wayName), kClimbMoveSeconds,
-              {{0, Hanging(hang)},
-               {0.24f, Absorbing(hang, -heading)},
-               {0.45f, ClimbJumpFlight(hang, way)},
-               {0.56f, ComingDownOnto(hang, way)},
-               {0.66f, Hanging(hang).At(way)},
-               {0.8f, Absorbing(hang, heading).At(way)},
-               {1, Hanging(hang).At(way)}},
+  std::vector<PoseKey> keys = {{0, Hanging(hang)},
+                               {0.24f, Absorbing(hang, -heading)},
+                               {0.45f, ClimbJumpFlight(hang, way)},
+                               {0.56f, ComingDownOnto(hang, way)},
+                               {0.66f, Hanging(hang).At(way)},
+                               {0.8f, Absorbing(hang, heading).At(way)},
+                               {1, Hanging(hang).At(way)}};
+  // Up or along, the flight takes the hands up off the grips by itself.
+  if (heading.y < 0) keys.insert(keys.begin() + 2, {0.32f, LeavingTheGrips(hang, heading)});
+  return Bake(Format("{} Jump {}", NameOf(hang), wayName), kClimbMoveSeconds, keys,
               {.events = {{0.26f, "Leap"}, {0.66f, "Grab"}}});
 }
 
