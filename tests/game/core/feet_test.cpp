@@ -2,6 +2,7 @@
 #include "engine/render/terrain.h"
 #include "game/core/demo/set_layers_for_demoscene.h"
 #include "playground.h"
+#include "support/skin_depth.h"
 
 namespace {
 
@@ -46,6 +47,29 @@ TEST(FootIk, FeetStayOutOfARampAtAnySpeed) {
     for (const KeyCode key : keys) InputFeed::Key(key, false);
     EXPECT_LT(deepest, 0.02f) << slope << " degrees, placement " << placement << ", " << keys.size()
                               << " keys";
+  }
+}
+
+// Running off a block, the body goes down at the push that holds it to the ground until its probe leaves the
+// edge: up to half a metre in a frame at 20 fps, while the trailing foot is still over the top. Edges a few
+// centimetres apart meet the stride at each of its phases.
+TEST(FootIk, ATrailingFootStaysOutOfTheBlockThatTheBodyRunsOff) {
+  constexpr float kHeight = 1;
+  for (const float fps : {20, 23, 30, 60, 144}) {
+    for (float edge = 2; edge < 3.6f; edge += 0.07f) {
+      Playground world(50, {.quickStop = true, .footIk = true}, fps);
+      const Vec3 low{-2, 0, -2}, high{2, kHeight, edge};
+      world.Solid(low, high);
+      world.body->SetPosition(kUp * kHeight);
+      world.Run(0.5f);
+      float deepest = 0;
+      InputFeed::Key(KeyCode::W, true);
+      for (float time = 0; time < 2; time += Time::delta(), world.Frames())
+        deepest = std::max(deepest, SkinDepthIn(*world.body, low, high));
+      InputFeed::ReleaseAll();
+      EXPECT_GT(world.body->position().z, edge + 1) << "ran off";
+      EXPECT_LT(deepest, 0.02f) << deepest << " m in, edge at " << edge << ", " << fps << " fps";
+    }
   }
 }
 

@@ -14,6 +14,7 @@
 #include "engine/render/skinned_mesh_renderer.h"
 #include "game/parkour/climb_controller.h"
 #include "game/parkour/parkour_controller.h"
+#include "support/skin_depth.h"
 #include "support/test_world.h"
 
 using namespace Kelvo_ParkourSystem;
@@ -65,20 +66,7 @@ struct Course {
   }
 
   Vec3 position() const { return body->position(); }
-  // How deep the skin goes into the box from `low` to `high`, at its deepest vertex.
-  float SkinDepthIn(Vec3 low, Vec3 high) const {
-    float deepest = 0;
-    Mesh posed;
-    for (const Ref<SkinnedMeshRenderer>& skin : body->GetAllInChildren<SkinnedMeshRenderer>()) {
-      if (!skin->enabled() || !skin->Bake(posed)) continue;
-      for (const Vec3 vertex : posed.positions) {
-        const Vec3 at = TransformPoint(skin->matrix(), vertex);
-        const Vec3 in = Min(at - low, high - at);
-        deepest = std::max(deepest, std::min({in.x, in.y, in.z}));
-      }
-    }
-    return deepest;
-  }
+  float SkinDepthIn(Vec3 low, Vec3 high) const { return ::SkinDepthIn(*body, low, high); }
   Vec3 hold() const { return climbing->currentPoint()->position(); }
   bool free() const { return !body->Get<PlayerController>()->FocusedScript(); }
 

@@ -1,6 +1,6 @@
 #include "content/scenes/yard/runner_course.h"
-#include "engine/render/skinned_mesh_renderer.h"
 #include "field.h"
+#include "support/skin_depth.h"
 
 namespace runner_tests {
 namespace {
@@ -87,21 +87,6 @@ TEST(Runner, KeepsItsBodyOutOfTheBlockThatALinkLeadsOnto) {
     EXPECT_TRUE(field.states.contains(move)) << move;
     EXPECT_LT(deepest, 0.02f) << rise << " m up, link ending " << past << " m past the edge, in " << where;
   }
-}
-
-// Of the runner's skin, how deep it goes into the box from `low` to `high`, at its deepest vertex.
-float SkinDepthIn(const SceneObject& runner, Vec3 low, Vec3 high) {
-  float deepest = 0;
-  Mesh posed;
-  for (const Ref<SkinnedMeshRenderer>& skin : runner.GetAllInChildren<SkinnedMeshRenderer>()) {
-    if (!skin->enabled() || !skin->Bake(posed)) continue;
-    for (const Vec3 vertex : posed.positions) {
-      const Vec3 in =
-          Min(TransformPoint(skin->matrix(), vertex) - low, high - TransformPoint(skin->matrix(), vertex));
-      deepest = std::max(deepest, std::min({in.x, in.y, in.z}));
-    }
-  }
-  return deepest;
 }
 
 // Let go at the foot of the wall, it lands facing it and turns round there to walk away.

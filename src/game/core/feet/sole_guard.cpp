@@ -19,13 +19,36 @@ bool IsUnder(const Hit& ground, Vec3 sole) {
                                      ground.collider->ClosestPoint(sole) == sole);
 }
 
+// The hip or the shoulder, which the body keeps out of solids.
+const SceneObject& JointOf(const Animator& animator, Limb limb) {
+  return *animator.bone(static_cast<Bone>(Index(EndBone(limb)) - 2));
+}
+
+// The ground that `point` lies under, if any. A cast skips the solid that it starts in, so the probe also
+// starts over the limb's joint: off the end of a block, the body goes down faster than the trailing foot
+// leaves the top, and that foot ends up further below the top than the near probe reaches.
+Hit GroundOver(Vec3 point, float jointHeight, LayerMask groundLayer) {
+  const auto probe = [&](float above) {
+    const Hit ground = Physics::Raycast(point + kUp * above, kDown, above + kGroundReach, groundLayer);
+    return ground && IsUnder(ground, point) ? ground : Hit{};
+  };
+  const Hit near = probe(kGroundReach);
+  const float overJoint = jointHeight - point.y + kGroundReach;
+  return near || overJoint <= kGroundReach ? near : probe(overJoint);
+}
+
+float DepthUnder(Vec3 point, float jointHeight, LayerMask groundLayer) {
+  const Hit ground = GroundOver(point, jointHeight, groundLayer);
+  return ground ? ground.point.y - point.y : 0;
+}
+
 // How far the lowest point of the sole, and of the shoe's top over heel and ball, would be below the ground
 // over it, with the ankle at `ankle` and the toes bent as the clip bends them.
 float SoleDepth(const Animator& animator, Limb foot, const Pose& ankle, LayerMask groundLayer) {
   const SceneObject& animatedAnkle = *animator.bone(EndBone(foot));
   const Bone toes = static_cast<Bone>(Index(EndBone(foot)) + 1);  // The toes follow their foot.
   const Pose toePose = ankle * (Inverse(animatedAnkle.pose()) * animator.bone(toes)->pose());
-  const float ballHeight = RestPosition(toes).y;
+  const float ballHeight = RestPosition(toes).y, hip = JointOf(animator, foot).position().y;
   float depth = 0;
   for (const float side : {-kSoleHalfWidth, kSoleHalfWidth}) {
     for (const Vec3 sole : {ankle.TransformPoint({side, -kAnkleHeight, -kHeelLength}),
@@ -35,8 +58,7 @@ float SoleDepth(const Animator& animator, Limb foot, const Pose& ankle, LayerMas
                             toePose.TransformPoint({side, -ballHeight, 0}),
                             toePose.TransformPoint({side, kShoeHeight - ballHeight, 0}),
                             toePose.TransformPoint({side * 0.5f, -ballHeight, kToeLength})}) {
-      const Hit ground = Physics::Raycast(sole + kUp * kGroundReach, kDown, kGroundReach * 2, groundLayer);
-      if (ground && IsUnder(ground, sole)) depth = std::max(depth, ground.point.y - sole.y);
+      depth = std::max(depth, DepthUnder(sole, hip, groundLayer));
     }
   }
   return depth;
@@ -47,12 +69,10 @@ float HandDepth(const Animator& animator, Limb hand, LayerMask groundLayer) {
   const Bone fingers = static_cast<Bone>(Index(EndBone(hand)) + 1);
   const SceneObject& knuckles = *animator.bone(fingers);
   const Vec3 tip = knuckles.TransformPoint(Normalized(RestOffset(fingers)) * kFingerLength);
+  const float shoulder = JointOf(animator, hand).position().y;
   float depth = 0;
-  for (const Vec3 axis : {animator.bone(EndBone(hand))->position(), knuckles.position(), tip}) {
-    const Vec3 under = axis + kDown * kFingerRadius;
-    const Hit ground = Physics::Raycast(under + kUp * kGroundReach, kDown, kGroundReach * 2, groundLayer);
-    if (ground && IsUnder(ground, under)) depth = std::max(depth, ground.point.y - under.y);
-  }
+  for (const Vec3 axis : {animator.bone(EndBone(hand))->position(), knuckles.position(), tip})
+    depth = std::max(depth, DepthUnder(axis + kDown * kFingerRadius, shoulder, groundLayer));
   return depth;
 }
 
@@ -69,15 +89,14 @@ std::array<Vec3, 2> FarPartsOf(const Animator& animator, Limb limb) {
 void KeepLimbOutOfWalls(Animator& animator, Limb limb, LayerMask solids) {
   constexpr float kSkin = 0.03f;   // Round a part, and a little room.
   constexpr float kSteepest = 45;  // Degrees from up of a face that the ground guards leave alone.
-  const Vec3 joint = animator.bone(static_cast<Bone>(Index(EndBone(limb)) - 2))->position();
+  const Vec3 joint = JointOf(animator, limb).position();
   Vec3 back;
   for (const Vec3 part : FarPartsOf(animator, limb)) {
     const Vec3 along = Normalized(part - joint), skin = part + along * kSkin;
     const Hit wall = Physics::Linecast(joint, skin, solids);
     if (!wall || Angle(wall.normal, kUp) <= kSteepest || wall.collider->ClosestPoint(skin) != skin) continue;
     // Under a top within their reach, as at a step, the ground guards lift the limb onto it instead.
-    const Hit top = Physics::Raycast(skin + kUp * kGroundReach, kDown, kGroundReach, solids);
-    if (top && top.collider == wall.collider) continue;
+    if (const Hit top = GroundOver(skin, joint.y, solids); top && top.collider == wall.collider) continue;
     if (const Vec3 out = along * -Distance(wall.point, skin); SqrLength(out) > SqrLength(back)) back = out;
   }
   if (IsZero(back)) return;
