@@ -52,19 +52,24 @@ TEST(Figure, HangingHandsCloseOnTheEdgeWithoutEnteringIt) {
   }
 }
 
-// Of the skin, in the world, behind the face of the wall below the edge of a hang that began at the origin.
-float DeepestInTheWall(const SceneObject& figure) {
+// Of the skin, in the world, in the lip of a hang that began at the origin, or behind the face of the wall
+// below it.
+float DeepestInTheLipOrWall(const SceneObject& figure) {
   constexpr float kWall = kEdge.z + kLedgeDepth;
   Mesh posed;
   if (!figure.Get<SkinnedMeshRenderer>()->Bake(posed)) return 0;
   float deepest = 0;
-  for (const Vec3 point : posed.positions)
-    deepest = std::max(deepest, figure.TransformPoint(point).z - kWall);
+  for (const Vec3 point : posed.positions) {
+    const Vec3 at = figure.TransformPoint(point);
+    const float below = kEdge.y - at.y, behind = at.z - kEdge.z;
+    deepest = std::max({deepest, at.z - kWall, std::min({below, behind, kLipThickness - below})});
+  }
   return deepest;
 }
 
-// The player's let go carries the body where its root goes; a runner's holds it over the ground below.
-TEST(Figure, ALetGoFallsClearOfTheWallBelowTheEdge) {
+// The player's let go carries the body where its root goes; a runner's holds it over the ground below, so
+// hands raised ahead of the body would go up into the lip.
+TEST(Figure, ALetGoFallsClearOfTheLipAndTheWallBelowIt) {
   for (const bool rootMoves : {true, false}) {
     TestWorld world;
     SceneObject& body = SceneObject::Create("Person");
@@ -78,7 +83,7 @@ TEST(Figure, ALetGoFallsClearOfTheWallBelowTheEdge) {
     float deepest = 0;
     for (int frame = 0; frame < 60; ++frame) {
       world.Frames();
-      deepest = std::max(deepest, DeepestInTheWall(figure));
+      deepest = std::max(deepest, DeepestInTheLipOrWall(figure));
     }
     EXPECT_TRUE(animator.IsInState("FallIdle"));
     EXPECT_LT(deepest, 0.02f) << (rootMoves ? "moved" : "held");

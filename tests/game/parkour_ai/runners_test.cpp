@@ -1,3 +1,5 @@
+#include <map>
+
 #include "content/scenes/yard/runner_course.h"
 #include "field.h"
 #include "support/skin_depth.h"
@@ -117,8 +119,9 @@ TEST(Runner, KeepsItsArmsOutOfTheWallThatItComesDown) {
 }
 
 // Down from a roof into a hang on its lip, from where the link leaves it off: the legs go over the lip, not
-// through it.
-TEST(Runner, KeepsItsLegsOutOfTheLipThatItDropsOver) {
+// through it. Then it lets go, and falls past the lip without reaching into it: its root is held over the
+// ground below the hang, not carried off the wall by the let-go.
+TEST(Runner, KeepsOutOfTheLipThatItDropsOverAndLetsGoOf) {
   constexpr float kFace = 5, kTop = 2.6f;
   for (const float fps : {20, 41, 60, 144}) {
     Field field(
@@ -129,19 +132,24 @@ TEST(Runner, KeepsItsLegsOutOfTheLipThatItDropsOver) {
         },
         {0, kTop, 8}, fps);
     field.SendTo({0, 0, -4});
-    float deepest = 0;
+    std::map<std::string, float, std::less<>> deepest;
     const Vec3 lipLow{-1, kTop - kLipThickness, kFace - kLedgeDepth}, lipHigh{1, kTop, kFace};
     ASSERT_TRUE(field.RunUntil(
         [&] {
           const std::string_view state = field.runner->Get<Animator>()->nextState().name;
           field.states.emplace(state);
-          if (state == "DropToHang")
-            deepest = std::max(deepest, SkinDepthIn(field.runner->object(), lipLow, lipHigh));
-          return field.states.contains("DropToHang") && state == "HangIdles";
+          if (state == "DropToHang" || state == "JumpFromHang") {
+            float& inMove = deepest[std::string(state)];
+            inMove = std::max(inMove, SkinDepthIn(field.runner->object(), lipLow, lipHigh));
+          }
+          return field.states.contains("JumpFromHang") && state != "JumpFromHang";
         },
         20))
         << fps << " fps";
-    EXPECT_LT(deepest, 0.02f) << fps << " fps";
+    for (const char* move : {"DropToHang", "JumpFromHang"}) {
+      ASSERT_TRUE(deepest.contains(move)) << move << " at " << fps << " fps";
+      EXPECT_LT(deepest[move], 0.02f) << move << " at " << fps << " fps";
+    }
   }
 }
 

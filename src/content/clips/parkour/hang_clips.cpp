@@ -208,10 +208,11 @@ ClipPtr ClimbUpClip(Hang hang) {
 }
 
 // The hands lift off the lip and open out to the sides, as the fall has them, so that none reaches for the
-// wall that the body drops past. Braced, the feet push the body off it.
+// wall that the body drops past. Braced, the feet push the body off it. They go up over the shoulders, not
+// ahead of the body: held under the hang, as a runner's is, hands raised ahead would go up into the lip.
 ClipPtr LetGoClip(Hang hang) {
   const float away = hang == Hang::Braced ? 0.3f : 0.12f;
-  const KeyPose released = Airborne().Arms(150, 40, 20).Head(20).Leg(kL, 16, 30, 6).Leg(kR, 6, 24, 6);
+  const KeyPose released = Airborne().Arms(160, 60, 20).Head(20).Leg(kL, 16, 30, 6).Leg(kR, 6, 24, 6);
   return Bake(Format("{} Let Go", NameOf(hang)), 0.3f,
               {{0, Hanging(hang)},
                {0.2f, Hanging(hang).At({0, -0.01f, -0.15f * away})},
