@@ -36,4 +36,20 @@ TEST(HangClips, LimbsGoRoundTheEdgeThatTheyClimbOver) {
   }
 }
 
+// A hand that lets go of the lip lifts off its grip before it opens, and swings through the lip on none of
+// the ways that a braced push-off leaps.
+TEST(HangClips, HandsLeaveTheLipWithoutReachingIntoIt) {
+  const std::pair<ClipPtr, float> cases[] = {
+      {PushOffClip(Hang::Braced, 171), 3},
+      {PushOffClip(Hang::Braced, 135), 3},
+      {PushOffClip(Hang::Braced, 90), 3}};  // With how far the wall goes down.
+  TestWorld world;
+  for (const auto& [clip, wallBelow] : cases) {
+    const SkinDepth deepest =
+        DeepestOver(*clip, [&](Vec3 point) { return DepthInLedge(point, kEdge, wallBelow); });
+    EXPECT_LT(deepest.depth, 0.02f) << deepest.bone << " " << deepest.depth << " m in " << clip->name
+                                    << " at " << deepest.at;
+  }
+}
+
 }  // namespace

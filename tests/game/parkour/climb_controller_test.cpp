@@ -389,6 +389,25 @@ TEST(Climbing, MovingAlongTheWallKeepsTheBodyOutOfTheLips) {
   }
 }
 
+// A braced back jump lifts each hand off its grip and back from the lip before it opens it, and the hang
+// no longer holds the hands to their grips meanwhile: either way the fingers would go into the lip.
+TEST(Climbing, ABracedBackJumpLetsGoOfTheLipWithoutReachingIntoIt) {
+  const struct {
+    const char* way;
+    Vec3 to;
+  } cases[] = {
+      {"back to the right", {0.1f, 0, -3}}, {"back to the left", {-0.1f, 0, -3}}, {"sideways", {-3, 0, -1}}};
+  for (const auto& [way, to] : cases) {
+    for (const float fps : {20, 60, 144}) {
+      Hanger hanger(true, fps);
+      hanger.parkour->StartRoutine(
+          hanger.parkour->DoPredictiveBackJump(JumpData{.rootPosition = to}, nullptr, 0, false));
+      const Deepest deepest = DeepestInTheLip(hanger, {hanger.ledge});
+      EXPECT_LT(deepest.depth, 0.02f) << way << " at " << fps << " fps: " << deepest;
+    }
+  }
+}
+
 // A lip lower down the wall stands out of it: the braced feet find their hold on its face, not in it.
 TEST(Climbing, BracedFeetStayOutOfALipBelow) {
   for (const float below : {1.2f, 1.25f, 1.3f, 1.4f}) {

@@ -6,6 +6,9 @@ namespace {
 constexpr float kClimbMoveSeconds = 0.75f;
 constexpr Vec3 kClearOfEdge{0, 0.04f, -0.04f};
 constexpr Vec3 kClearOfWall{0, 0.04f, -0.1f};
+// A hand that lets go lifts off its grip and back from the lip with its fingers still curled, before it
+// opens or goes on: opening on the grip, the fingers would straighten into the lip.
+constexpr Vec3 kOffTheGrip{0, 0.05f, -0.1f};
 
 // How far along its way each part is during a shimmy.
 struct ShimmyStage {
@@ -56,7 +59,6 @@ KeyPose Absorbing(Hang hang, Vec3 heading) {
 // Lifted off the grips and out from the lip, before the way down: straight from the grips down to the
 // flight, the fingers that are curled over the edge would be drawn through it.
 KeyPose LeavingTheGrips(Hang hang, Vec3 heading) {
-  constexpr Vec3 kOffTheGrip{0, 0.05f, -0.1f};
   return Grips(Absorbing(hang, -heading), kOffTheGrip);
 }
 
@@ -242,8 +244,19 @@ ClipPtr PushOffClip(Hang hang, float degreesRight) {
   if (hang == Hang::Braced) {
     const KeyPose coiled =
         Hanging(hang).Shift({0, 0.05f, 0.1f}).Spine(8, 35).Head(-5, 55).Arm(kR, 40, 45, 80);
-    const KeyPose springing = Leaping().At(heading * 0.3f + Vec3{0, 0.14f, -0.08f}, degreesRight * 0.75f);
-    return Bake(name, 0.75f, {{0, Hanging(hang)}, {0.25f, coiled}, {0.52f, springing}, {1, away}},
+    // Degrees forward: the trailing arm swings ahead on a leap away from the wall, but back on one along it,
+    // where ahead lies over the lip.
+    const float trailingArm = -50 - 135 * heading.z;
+    const KeyPose springing = Leaping()
+                                  .Arm(kL, trailingArm, 18, 55, 15)
+                                  .At(heading * 0.3f + Vec3{0, 0.14f, -0.08f}, degreesRight * 0.75f);
+    return Bake(name, 0.75f,
+                {{0, Hanging(hang)},
+                 {0.1f, Grip(Hanging(hang), kR, kOffTheGrip)},
+                 {0.25f, coiled},
+                 {0.36f, Grip(coiled, kL, kOffTheGrip)},
+                 {0.52f, springing},
+                 {1, away}},
                 {.events = {{0.35f, "Leap"}}});
   }
   const KeyPose swungOut = Swung(26 * heading.z, 26 * heading.x).RootAt(heading * 0.3f + kUp * 0.08f);

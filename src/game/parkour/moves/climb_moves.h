@@ -80,6 +80,9 @@ class ClimbMoves : public IkHandler {
   void DoShimmyAction(Ref<ClimbPoint> newPoint);
   void DoClimbJumpAction(Ref<ClimbPoint> newPoint, float angleDiff);
   Routine ClimbWhenFalling();  // Catches the current point.
+  // A braced push-off lifts the hands off their grips: pinned there, they would be drawn back into the lip
+  // as the clip opens them.
+  void LeaveHandsToClip(std::string state) { handsToClip_ = std::move(state); }
 
   // Matches `matchHand` to its grip on the point, from when `matchStart` begins to move.
   Routine JumpToLedge(Ref<ClimbPoint> ledge, ClimbOptions move, AvatarTarget matchHand,
@@ -168,7 +171,7 @@ class ClimbMoves : public IkHandler {
   void KeepFeetOutOfTheWall();
 
   Ref<ClimbPoint> currentPoint_;
-  std::string overTheEdge_;       // The state of the last move, while it takes the body over the edge.
+  std::string handsToClip_;       // While this state plays its clip places the hands: over the edge, or off.
   std::string leavingFootholds_;  // The state of the last move, while it takes the feet off the wall.
   bool changingHang_ = false;     // A move runs that goes between a braced and a free hang.
 };

@@ -102,7 +102,7 @@ Routine ClimbMoves::DoClimbingAction(ClimbOptions move) {
   moves.InAction = true;
   co_await moves.UntilFreeToStart();
   animator->SetBool(AnimatorParameters::mirrorAction, move.mirror);
-  overTheEdge_ = move.overTheEdge ? move.anim : "";
+  handsToClip_ = move.overTheEdge ? move.anim : "";
   leavingFootholds_ = move.leavesFootholds ? move.anim : "";
   changingHang_ = move.climbTransition != 0;
   if (move.matchParams) PrepareMatch(move);

@@ -122,7 +122,7 @@ void ClimbMoves::OnAnimatorIk(Animator& posed) {
   if (ikEnabled) {
     LeadLimbs();
   } else {
-    const bool handsAsAnimated = !overTheEdge_.empty() && animator->nextState().name == overTheEdge_;
+    const bool handsAsAnimated = !handsToClip_.empty() && animator->nextState().name == handsToClip_;
     for (const Limb limb : kLimbs) {
       if (IsHand(limb) ? !handsAsAnimated : hangType() == HangType::bracedHang) setIK(limb);
     }

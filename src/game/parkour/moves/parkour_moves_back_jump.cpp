@@ -32,6 +32,7 @@ ParkourMoves::PushOff ParkourMoves::StartPushOff(float turn, bool combo) {
   animator->SetFloat(AnimatorParameters::jumpBackDirection, side * Clamp(size, 0.1f, free ? 2 : 1));
   if (!free) {
     animator->CrossFade("predictiveJumpBack", 0.2f);
+    climbing().LeaveHandsToClip("predictiveJumpBack");
     return {0.5f};
   }
   animator->CrossFadeSeconds("predictiveJumpBackFreeHang", 0.2f);
