@@ -12,8 +12,8 @@ struct Club : TestWorld {
   using State = Orlesk::AiCharacter::CharacterState;
 
   explicit Club(
-      uint64_t seed = 1, const std::function<void()>& prepare = [] {}, bool ads = false)
-      : TestWorld(60, seed) {
+      uint64_t seed = 1, const std::function<void()>& prepare = [] {}, bool ads = false, float fps = 60)
+      : TestWorld(fps, seed) {
     content::RegisterContent();
     prepare();
     content::StartGame({"ClubDoor", ads});

@@ -94,6 +94,30 @@ TEST(Ragdoll, KeepsItsHandsAndFeetOutOfTheFloorWhileItLiesAndRises) {
   }
 }
 
+// A guest floored at the same moment by the same blow lies the same way and picks the same get-up,
+// whatever the frame rate.
+TEST(Ragdoll, FallsAndRisesTheSameWayAtAnyFrameRate) {
+  const struct {
+    float towardsFront;  // Of the blow, along the guest's facing.
+    bool standsUpFromFront;
+  } cases[] = {{-1, true}, {1, false}};
+  for (const auto& [towardsFront, standsUpFromFront] : cases) {
+    std::vector<Vec3> places;
+    for (const float fps : {20.0f, 30.0f, 60.0f, 113.0f, 144.0f}) {
+      SCOPED_TRACE(Format("pushed {} at {} fps", towardsFront > 0 ? "from behind" : "from the front", fps));
+      Club club(
+          1, [] {}, false, fps);
+      const Club::Guest guest = club.Next();
+      ASSERT_TRUE(club.RunUntil([] { return Time::now() >= 20; }, 60));
+      Club::Hit(guest, Bone::Spine, guest->forward() * (towardsFront * guest->slapHitForce), true);
+      ASSERT_TRUE(club.RunUntil([&] { return guest->boneAllignmnet; }, 10));
+      EXPECT_EQ(guest->standUpFromFront, standsUpFromFront);
+      places.push_back(guest->Hips->position());
+      EXPECT_LT(Distance(places.back(), places.front()), 0.1f);
+    }
+  }
+}
+
 TEST(Ragdoll, BlendsItsPosesWithoutAllocating) {
   Club club;
   const Club::Guest guest = club.Next();
