@@ -36,13 +36,14 @@ TEST(HangClips, LimbsGoRoundTheEdgeThatTheyClimbOver) {
   }
 }
 
-// A hand that lets go of the lip lifts off its grip before it opens, and swings through the lip on none of
-// the ways that a braced push-off leaps.
-TEST(HangClips, HandsLeaveTheLipWithoutReachingIntoIt) {
+// A hand that lets go of the lip lifts off its grip before it opens, and one that takes it comes down onto
+// it from above; neither swings through the lip on its way. A braced push-off leaps either way.
+TEST(HangClips, HandsTakeAndLeaveTheLipWithoutReachingIntoIt) {
   const std::pair<ClipPtr, float> cases[] = {
       {PushOffClip(Hang::Braced, 171), 3},
       {PushOffClip(Hang::Braced, 135), 3},
-      {PushOffClip(Hang::Braced, 90), 3}};  // With how far the wall goes down.
+      {PushOffClip(Hang::Braced, 90), 3},
+      {OneHandedCatchClip(), kLipThickness}};  // With how far the wall goes down.
   TestWorld world;
   for (const auto& [clip, wallBelow] : cases) {
     const SkinDepth deepest =

@@ -408,6 +408,32 @@ TEST(Climbing, ABracedBackJumpLetsGoOfTheLipWithoutReachingIntoIt) {
   }
 }
 
+// Let go of a free hang, and caught by one hand on the lip below as it falls past: the other hand swings up
+// out from the lip, clear of it, before the hang holds it to its grip.
+TEST(Climbing, CatchingALipOneHandedKeepsTheOtherHandOutOfIt) {
+  constexpr float kAbove = 3.4f;  // The hang that the body falls from, over the lip that catches it.
+  for (const float fps : {20, 30, 60, 144}) {
+    Course course(fps);
+    course.AddFloor();
+    for (const float top : {kHeight, kHeight + kAbove})
+      course.AddSolid({-6, top - 0.3f, kFace}, {6, top, kFace + 3});
+    const Ref<SceneObject> lip = AddLedge(course.root, {-1.5f, kHeight, kFace}, {1.5f, kHeight, kFace});
+    AddLedge(course.root, {-1.5f, kHeight + kAbove, kFace}, {1.5f, kHeight + kAbove, kFace});
+    course.Start({0, kHeight + kAbove, kFace + 0.3f}, 180);
+    course.Move({E});
+    ASSERT_TRUE(course.parkour->IsHanging) << fps;
+    course.Hold({E});
+    ASSERT_TRUE(course.Until([&] { return course.animator->IsInState("FallIdle"); })) << fps;
+    course.Hold({Space});
+    ASSERT_TRUE(course.Until([&] { return course.parkour->IsHanging; })) << fps << " fps: no catch";
+    course.Hold({});
+    EXPECT_EQ(course.animator->nextState().name, "PredictiveToFreehangOneHanded") << fps;
+    const Deepest deepest = DeepestInTheLip(course, {lip}, 0.5f);
+    EXPECT_LT(deepest.depth, 0.02f) << fps << " fps: " << deepest;
+    EXPECT_NEAR(course.hold().y, kHeight, 0.01f) << fps;
+  }
+}
+
 // A lip lower down the wall stands out of it: the braced feet find their hold on its face, not in it.
 TEST(Climbing, BracedFeetStayOutOfALipBelow) {
   for (const float below : {1.2f, 1.25f, 1.3f, 1.4f}) {

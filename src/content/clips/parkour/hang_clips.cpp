@@ -58,9 +58,7 @@ KeyPose Absorbing(Hang hang, Vec3 heading) {
 
 // Lifted off the grips and out from the lip, before the way down: straight from the grips down to the
 // flight, the fingers that are curled over the edge would be drawn through it.
-KeyPose LeavingTheGrips(Hang hang, Vec3 heading) {
-  return Grips(Absorbing(hang, -heading), kOffTheGrip);
-}
+KeyPose LeavingTheGrips(Hang hang, Vec3 heading) { return Grips(Absorbing(hang, -heading), kOffTheGrip); }
 
 KeyPose ReachingUp() {
   return Stand()
@@ -175,6 +173,8 @@ ClipPtr CatchClip(Hang hang) {
               options);
 }
 
+// The free hand swings up over the head before it comes down onto its grip: raised only level, it would come
+// to the lip from below, and the hang, drawing it onto the grip, would pull its fingers up into the lip.
 ClipPtr OneHandedCatchClip() {
   const auto byRightHand = [](float swing, float leftArmRaised) {
     return Swung(swing, 9)
@@ -186,7 +186,7 @@ ClipPtr OneHandedCatchClip() {
   return Bake("Catch One-Handed", 1.1f,
               {{0, byRightHand(-8, 70)},
                {0.28f, byRightHand(14, 10)},
-               {0.52f, byRightHand(-6, 95)},
+               {0.52f, byRightHand(-6, 150)},
                {0.74f, Swung(4, -4)},
                {1, Hanging(Hang::Free)}},
               {.events = {{0.08f, "Grab"}, {0.74f, "Touch"}}});
