@@ -257,6 +257,44 @@ TEST(Climbing, ALeapToASwingBarCatchesItWithoutEnteringIt) {
   }
 }
 
+// Along three bars and on to a roof with the jump key held, as the lanes have them: each flight takes over as
+// the hands let go of the bar behind, under it, and they reach the next one from above.
+TEST(Climbing, SwingingAlongBarsKeepsTheHandsOutOfThem) {
+  constexpr Vec3 kFirst{0, 2, 2.8f};
+  const struct {
+    float step, roofAhead;  // Metres.
+  } lanes[] = {{1.9f, 1.2f}, {kSwingBarStep.z, 1.2f}, {1.9f, 2.4f}};
+  for (const auto& [step, roofAhead] : lanes) {
+    for (const float fps : {20, 23, 30, 41, 60, 77, 113, 144}) {
+      Course course(fps);
+      std::vector<Vec3> bars;
+      for (int i = 0; i < 3; ++i)
+        bars.push_back(kFirst + Vec3{0, kSwingBarStep.y, step} * static_cast<float>(i));
+      for (const Vec3 bar : bars) AddSwingBar(course.root, bar + kLeft * 1.5f, bar + kRight * 1.5f, -9);
+      const Vec3 roof = bars.back() + Vec3{0, -2, roofAhead};
+      course.AddSolid({-3, roof.y - 1, roof.z}, {3, roof.y, roof.z + 6});
+      course.AddSolid({-2, -9, -3}, {2, 0, 0.35f});
+      course.Start();
+      course.Hold({Space});
+      std::vector<float> deepest(bars.size());
+      const bool landed = course.Until(
+          [&] {
+            for (size_t i = 0; i < bars.size(); ++i) {
+              const float in =
+                  course.SkinDepthIn(bars[i] + Vec3{-1.5f, -0.09f, -0.045f}, bars[i] + Vec3{1.5f, 0, 0.045f});
+              deepest[i] = std::max(deepest[i], in);
+            }
+            return course.position().z > roof.z && course.free();
+          },
+          8);
+      EXPECT_TRUE(landed) << step << " m apart, roof " << roofAhead << " m on, " << fps << " fps";
+      for (size_t i = 0; i < bars.size(); ++i)
+        EXPECT_LT(deepest[i], 0.02f) << "bar " << i + 1 << ", " << step << " m apart, roof " << roofAhead
+                                     << " m on, " << fps << " fps";
+    }
+  }
+}
+
 TEST(Climbing, OneLongFrameDoesNotMissTheLedge) {
   Course course;
   course.AddSolid({-2, -9, -3}, {2, 0, 0.35f});

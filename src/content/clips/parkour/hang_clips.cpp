@@ -268,12 +268,28 @@ ClipPtr PushOffClip(Hang hang, float degreesRight) {
       {.events = {{0.55f, "Leap"}}});
 }
 
+// The grip is held from 0.6 to 0.75, where the move lets go as the flight takes over, however late in a long
+// frame the hold ended. The flight then carries the body forward and up faster than the arms could follow
+// over the bar: the hands drop under it first and trail behind, then reach up high for the next bar, which
+// they come to from above.
 ClipPtr SwingOffClip() {
+  const KeyPose front = Swung(40).RootAt({0, 0.2f, 0.55f});
+  const auto released = [&](Vec3 by, Vec3 fingers, Vec3 palm) {
+    const Vec3 wrist = kGripWrist + by;
+    return front.Hand(kR, wrist, Normalized(fingers), Normalized(palm))
+        .Hand(kL, OnSide(kL, wrist), Normalized(OnSide(kL, fingers)), Normalized(OnSide(kL, palm)))
+        .Fists(0.1f);
+  };
   return Bake("Swing Off", 0.5f,
               {{0, Swung(10)},
                {0.3f, Swung(22).RootAt({0, 0.04f, 0.2f})},
-               {0.65f, Swung(40).RootAt({0, 0.2f, 0.55f})},
-               {1, Leaping().At({0, 0.45f, 1.1f})}},
+               {0.6f, front},
+               {0.75f, front},
+               {0.77f, released({0, -0.12f, -0.16f}, {0.2f, 0.8f, -0.8f}, {0, 0.8f, 0.8f})},
+               {0.79f, released({0, -0.28f, -0.28f}, {0.2f, 0.5f, -1}, {0, 1, 0.5f})},
+               {0.86f, released({0, -0.72f, 0.35f}, {0.1f, -1, -0.3f}, {0, -0.3f, 1})},
+               {0.93f, released({0, -0.6f, 0.6f}, {0.1f, -1, -0.3f}, {0, -0.3f, 1})},
+               {1, Leaping().Arms(175, 12, 15).At({0, 0.45f, 1.1f})}},
               {.events = {{0.45f, "Leap"}}});
 }
 

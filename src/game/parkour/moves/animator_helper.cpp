@@ -94,6 +94,15 @@ float AnimatorHelper::findEndTime(AvatarTarget target, float maxDelta) const {
   return LastMovingTime(target, maxDelta, false);
 }
 
+float AnimatorHelper::findStillUntil(AvatarTarget target, float maxDelta, float from) const {
+  constexpr float kStep = 0.02f;
+  float time = from;
+  for (Vec3 still = getPos(target, time); time + kStep <= 1; time += kStep) {
+    if (SqrLength(getPos(target, time + kStep) - still) > maxDelta * maxDelta) break;
+  }
+  return time;
+}
+
 // The first sample is compared with the origin.
 float AnimatorHelper::LastMovingTime(AvatarTarget target, float maxDelta, bool backward) const {
   constexpr int kSteps = 50;
