@@ -73,6 +73,38 @@ TEST(FootIk, ATrailingFootStaysOutOfTheBlockThatTheBodyRunsOff) {
   }
 }
 
+// Down a ramp that stands on the floor, the trailing foot's ball is still over the ramp's foot when its sole
+// dips into the floor under it: the ramp and the floor are one solid there.
+TEST(FootIk, TheFeetStayOutOfTheFootOfARampDownToTheFloor) {
+  constexpr float kHeight = 1, kWidth = 4;
+  for (const float length : {2.6f, 3.0f}) {
+    const float slope = std::atan(kHeight / length);
+    for (const float fps : {20, 37, 60, 113, 144}) {
+      for (float top = 1; top < 2.4f; top += 0.1f) {
+        Playground world(50, {.quickStop = true, .footIk = true}, fps);
+        world.Solid({-kWidth / 2, 0, -2}, {kWidth / 2, kHeight, top});
+        content::AddRamp(*world.level, "Slope", {0, kHeight / 2, top + length / 2}, {kWidth, kHeight, length},
+                         Color{}, Yaw(180));
+        const auto depthInRamp = [&](Vec3 at) {
+          if (at.z < top || at.z > top + length || std::abs(at.x) > kWidth / 2) return 0.0f;
+          const float surface = kHeight * (top + length - at.z) / length;
+          return std::min((surface - at.y) * std::cos(slope), at.y);
+        };
+        world.body->SetPosition(kUp * kHeight);
+        world.Run(0.5f);
+        float deepest = 0;
+        InputFeed::Key(KeyCode::W, true);
+        for (float time = 0; time < 2; time += Time::delta(), world.Frames())
+          deepest = std::max(deepest, SkinDepth(*world.body, depthInRamp));
+        InputFeed::ReleaseAll();
+        EXPECT_GT(world.body->position().z, top + length) << "ran down";
+        EXPECT_LT(deepest, 0.02f) << deepest << " m in, " << length << " m long from " << top << ", " << fps
+                                  << " fps";
+      }
+    }
+  }
+}
+
 TEST(Footsteps, ATerrainGivesItsStrongestLayerEvenBeyondItsEdge) {
   Playground world;
   const auto texture = [](const char* name) { return std::make_shared<Texture>(name, 1, 1); };

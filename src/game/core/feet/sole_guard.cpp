@@ -13,10 +13,17 @@ constexpr float kShoeHeight = 0.08f;   // Over the heel and the ball, which meet
 constexpr float kGroundReach = 0.5f;   // Above a sole point, where the probe for the ground under it starts.
 
 // Inside a solid, or below a surface such as a terrain's, which is solid underneath; below a ledge is not
-// in it.
-bool IsUnder(const Hit& ground, Vec3 sole) {
-  return ground.point.y > sole.y && (ground.collider->Shape().kind == ColliderShape::Kind::Triangles ||
-                                     ground.collider->ClosestPoint(sole) == sole);
+// in it. Below a solid that stands on the ground, as a ramp does, a point in that ground is in one solid with
+// it: the ball of a trailing foot at a ramp's foot dips through the floor under the ramp.
+bool IsUnder(const Hit& ground, Vec3 sole, LayerMask groundLayer) {
+  constexpr float kSeam = 0.005f;  // Metres between a solid's underside and the ground that it stands on.
+  if (ground.point.y <= sole.y) return false;
+  if (ground.collider->Shape().kind == ColliderShape::Kind::Triangles) return true;
+  const Vec3 nearest = ground.collider->ClosestPoint(sole);
+  if (nearest == sole) return true;
+  const bool straightUnder = SqrLength(Flat(nearest - sole)) < kSeam * kSeam;
+  return straightUnder && Physics::AnyInSphere(sole, kSeam / 2, groundLayer) &&
+         Physics::AnyInSphere(nearest + kDown * kSeam, kSeam / 2, groundLayer);
 }
 
 // The hip or the shoulder, which the body keeps out of solids.
@@ -30,7 +37,7 @@ const SceneObject& JointOf(const Animator& animator, Limb limb) {
 Hit GroundOver(Vec3 point, float jointHeight, LayerMask groundLayer) {
   const auto probe = [&](float above) {
     const Hit ground = Physics::Raycast(point + kUp * above, kDown, above + kGroundReach, groundLayer);
-    return ground && IsUnder(ground, point) ? ground : Hit{};
+    return ground && IsUnder(ground, point, groundLayer) ? ground : Hit{};
   };
   const Hit near = probe(kGroundReach);
   const float overJoint = jointHeight - point.y + kGroundReach;
