@@ -33,13 +33,32 @@ void SeeItGetUp(Bouncer& door, Guest guest) {
   door.play.Expect(moved < 0.1f, "it gets up where it lies, not {} m away", moved);
 }
 
-void KnockDownWith(Bouncer& door, std::string_view item, float distance = Bouncer::kUpClose) {
+Guest KnockDownWith(Bouncer& door, std::string_view item, float distance = Bouncer::kUpClose) {
   const Guest guest = MeetWith(door, item, distance);
   door.play.Press(C);
   door.WaitUntilFallen(guest, item);
   door.play.Wait(0.15f);
   door.play.Shot("hit");
   SeeItGetUp(door, guest);
+  return guest;
+}
+
+// Once up, the guest is let in and turns its back on the door: a swing at its back floors it on its face.
+// A slap, which sweeps across, floors it on its side, where a fraction of a degree picks the get-up.
+void FloorFromBehind(Bouncer& door, Guest guest) {
+  Playtest& play = door.play;
+  play.Until(
+      "the guest is on its feet", [&] { return guest->currentState == State::Idle; }, 12);
+  const Vec3 toClub =
+      Normalized(Flat(Bouncer::hub().crowdManager->clubPointTransform->position() - guest->position()));
+  door.GoTo(guest->position() - toClub * 0.7f);
+  door.LookAt(door.Chest(guest));
+  play.Until(
+      "the guest walks off", [&] { return guest->currentState == State::Walking && guest->isMoving; }, 12);
+  play.Press(C);
+  door.WaitUntilFallen(guest, "a swing at its back");
+  SeeItGetUp(door, guest);
+  play.Expect(!guest->standUpFromFront, "the guest floored from behind gets up off its face");
 }
 
 void Search(Bouncer& door) {
@@ -156,7 +175,8 @@ void PlayClubGadgets(Playtest& play) {
   Search(door);
   BruiseAndWash(door);
   ThrowTomato(door);
-  for (const char* item : {"Bat", "Golden pan", "Spring fist", "Vase", "Bomb", "Dynamite"})
+  FloorFromBehind(door, KnockDownWith(door, "Bat"));
+  for (const char* item : {"Golden pan", "Spring fist", "Vase", "Bomb", "Dynamite"})
     KnockDownWith(door, item);
   Sling(door);
   KnockOverFromBehind(door);
