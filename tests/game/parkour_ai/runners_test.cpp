@@ -153,6 +153,41 @@ TEST(Runner, KeepsOutOfTheLipThatItDropsOverAndLetsGoOf) {
   }
 }
 
+// Up a face whose lips are staggered, as the yard's tower is: from a hang on one lip the runner jumps up to
+// the next, which brings its braced feet level with the first lip, just past its end. The foothold probe is
+// a ray, which passes beside that end while the foot, wider than a ray, is half over it.
+TEST(Runner, KeepsItsFeetOutOfTheEndOfALipBelow) {
+  constexpr float kFace = 5;
+  constexpr Vec3 kLipLow{0, 3.3f - kLipThickness, kFace - kLedgeDepth}, kLipHigh{1.2f, 3.3f, kFace};
+  for (const float fps : {20, 23, 60, 113, 144}) {
+    Field field(
+        [&](Field& f) {
+          f.Solid({-0.6f, 0, kFace}, {7, 6, 9});
+          const auto onFace = [&](float left, float right, float y) {
+            AddLedge(*f.level, {left, y, kFace}, {right, y, kFace});
+          };
+          onFace(0, 3, 2.6f);
+          onFace(0, kLipHigh.x, kLipHigh.y);
+          onFace(1.05f, 2.25f, 4.55f);
+          onFace(0, 3, 6);
+          AddClimbLink(*f.level, {0.9f, 0, kFace - 0.75f}, {1.5f, 6, kFace + kLinkClearance});
+        },
+        {0.9f, 0, -3}, fps);
+    field.Chase({1.5f, 6, 8});
+    float deepest = 0;
+    ASSERT_TRUE(field.RunUntil(
+        [&] {
+          field.states.emplace(field.runner->Get<Animator>()->nextState().name);
+          deepest = std::max(deepest, SkinDepthIn(field.runner->object(), kLipLow, kLipHigh));
+          return field.runner->position().y > 5.9f;
+        },
+        30))
+        << fps << " fps";
+    EXPECT_TRUE(field.states.contains("ClimbTree")) << fps << " fps";
+    EXPECT_LT(deepest, 0.02f) << fps << " fps";
+  }
+}
+
 TEST(Runner, JumpsAtThePlayerButNeverOntoHim) {
   Field field(
       [](Field& f) {

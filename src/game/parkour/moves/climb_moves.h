@@ -167,6 +167,7 @@ class ClimbMoves : public IkHandler {
   Vec3 OutFromWall(float along) const;
   Vec3 WithinReach(Limb hand, Vec3 goal);
   void setIK(Limb limb);
+  void KeepFootOutOfLips(Limb foot, Vec3 goal, float weight);
   void LeaveFootholds();
   void KeepFeetOutOfTheWall();
 

@@ -173,9 +173,18 @@ void ClimbMoves::setIK(Limb limb) {
   const float toPrevious = moving ? Distance(record.boneTransform, record.previousVecPoint) : 1000;
   if (toCurrent < toPrevious) record.previousIkVecPoint = record.currentIkVecPoint;
   const Vec3 goal = record.previousIkVecPoint;
-  animator->SetIkPosition(
-      limb, catchingFromAbove && IsHand(limb) ? OverTheEdgeTo(record.boneTransform, goal, false) : goal);
-  animator->SetIkPositionWeight(limb, 0.75f - (std::min(toCurrent, toPrevious) - 0.1f) / 0.3f);
+  const float weight = 0.75f - (std::min(toCurrent, toPrevious) - 0.1f) / 0.3f;
+  if (!IsHand(limb)) return KeepFootOutOfLips(limb, goal, weight);
+  animator->SetIkPosition(limb, catchingFromAbove ? OverTheEdgeTo(record.boneTransform, goal, false) : goal);
+  animator->SetIkPositionWeight(limb, weight);
+}
+
+// A probe narrower than the foot, passing beside the end of a lip lower down the wall, sets the foot against
+// the wall behind it, half in the lip: that foot stands on the lip's top instead.
+void ClimbMoves::KeepFootOutOfLips(Limb foot, Vec3 goal, float weight) {
+  const Kelvo_ThirdPerson::FootGoal hold{.place = {goal, animator->bone(EndBone(foot))->rotation()},
+                                         .positionWeight = Clamp01(weight)};
+  Kelvo_ThirdPerson::PlaceFoot(*animator, foot, hold, kZero, ledgeLayers());
 }
 
 // The hang is over as the move starts, but the clip still has the feet where they were; without their holds
