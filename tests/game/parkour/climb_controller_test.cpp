@@ -427,21 +427,24 @@ TEST(Climbing, MovingAlongTheWallKeepsTheBodyOutOfTheLips) {
   }
 }
 
-// A braced back jump lifts each hand off its grip and back from the lip before it opens it, and the hang
-// no longer holds the hands to their grips meanwhile: either way the fingers would go into the lip.
-TEST(Climbing, ABracedBackJumpLetsGoOfTheLipWithoutReachingIntoIt) {
+// A back jump lifts each hand off its grip and back from the lip before it opens it. Braced, the hang no
+// longer holds the hands to their grips meanwhile; free, the hand that holds on lets go before the flight
+// takes over, since the fade into the flight's pose would swing it while it still held on.
+TEST(Climbing, ABackJumpLetsGoOfTheLipWithoutReachingIntoIt) {
+  constexpr Vec3 kBackRight{0.1f, 0, -3}, kBackLeft{-0.1f, 0, -3};
   const struct {
-    const char* way;
+    bool braced;
     Vec3 to;
   } cases[] = {
-      {"back to the right", {0.1f, 0, -3}}, {"back to the left", {-0.1f, 0, -3}}, {"sideways", {-3, 0, -1}}};
-  for (const auto& [way, to] : cases) {
+      {true, kBackRight}, {true, kBackLeft}, {true, {-3, 0, -1}}, {false, kBackRight}, {false, kBackLeft}};
+  for (const auto& [braced, to] : cases) {
     for (const float fps : {20, 60, 144}) {
-      Hanger hanger(true, fps);
+      Hanger hanger(braced, fps);
       hanger.parkour->StartRoutine(
           hanger.parkour->DoPredictiveBackJump(JumpData{.rootPosition = to}, nullptr, 0, false));
       const Deepest deepest = DeepestInTheLip(hanger, {hanger.ledge});
-      EXPECT_LT(deepest.depth, 0.02f) << way << " at " << fps << " fps: " << deepest;
+      EXPECT_LT(deepest.depth, 0.02f) << (braced ? "braced, to (" : "free, to (") << to.x << ", " << to.z
+                                      << ") at " << fps << " fps: " << deepest;
     }
   }
 }

@@ -262,10 +262,19 @@ ClipPtr PushOffClip(Hang hang, float degreesRight) {
   const KeyPose swungOut = Swung(26 * heading.z, 26 * heading.x).RootAt(heading * 0.3f + kUp * 0.08f);
   const KeyPose turned =
       Grip(swungOut.At(swungOut.rootPosition(), degreesRight * 0.4f), kL).Arm(kR, 110, 35, 40);
-  return Bake(
-      name, 0.85f,
-      {{0, Hanging(hang)}, {0.32f, Swung(-24 * heading.z, -20 * heading.x)}, {0.66f, turned}, {1, away}},
-      {.events = {{0.55f, "Leap"}}});
+  const KeyPose swinging = Swung(-24 * heading.z, -20 * heading.x);
+  const ClipOptions options{.events = {{0.55f, "Leap"}}};
+  if (degreesRight < 90)  // To the front, which only a swinging hold allows: the flight takes over later.
+    return Bake(name, 0.85f, {{0, Hanging(hang)}, {0.32f, swinging}, {0.66f, turned}, {1, away}}, options);
+  // The flight takes over at 0.6 and fades into its own pose, which would swing a hand still closed on its
+  // grip into the lip: by then the hand that holds on has lifted off it.
+  return Bake(name, 0.85f,
+              {{0, Hanging(hang)},
+               {0.32f, swinging},
+               {0.52f, turned},
+               {0.6f, Grip(turned, kL, kOffTheGrip)},
+               {1, away}},
+              options);
 }
 
 // The grip is held from 0.6 to 0.75, where the move lets go as the flight takes over, however late in a long
