@@ -25,8 +25,8 @@ float LowestOver(Club& club, const Club::Guest& guest, float seconds) {
 TEST(Customer, StandsOnTheSolesOfWhatItWears) {
   Club club;
   const Club::Guest guest = club.Next();
-  club.Run(1);  // The preset has long been worn.
-  for (const char* shoes : {"Sneakers", "Platforms"}) {
+  club.Run(1);                                                       // The preset has long been worn.
+  for (const char* shoes : {"Sneakers", "Platforms", "Sneakers"}) {  // Back down off the platforms.
     content::Piece(OutfitType::Feet, shoes)->object().Copy(guest->object());
     club.Frames();
     EXPECT_NEAR(LowestOver(club, guest, 2), 0, 0.02f) << shoes << " at the door";
@@ -114,6 +114,39 @@ TEST(Ragdoll, FallsAndRisesTheSameWayAtAnyFrameRate) {
       EXPECT_EQ(guest->standUpFromFront, standsUpFromFront);
       places.push_back(guest->Hips->position());
       EXPECT_LT(Distance(places.back(), places.front()), 0.1f);
+    }
+  }
+}
+
+// Limp once in platforms, then floored once they are off: the shapes that it falls on end where its soles
+// do, not where the platforms' did.
+TEST(Ragdoll, FallsOnTheSolesThatItWearsNow) {
+  Club club;
+  const Club::Guest guest = club.Next();
+  club.Run(1);  // The preset has long been worn.
+  const auto feet = [](const SceneObject& bone) {
+    return bone.name.find("Foot") != std::string::npos || bone.name.find("Toes") != std::string::npos;
+  };
+  const auto lowestShape = [&] {
+    float lowest = kInfinity;
+    for (const Bone foot : {Bone::LeftFoot, Bone::RightFoot}) {
+      for (const Ref<Collider>& shape : guest->animator->bone(foot)->GetAllInChildren<Collider>())
+        lowest = std::min(lowest, shape->bounds().min().y);
+    }
+    return lowest;
+  };
+  const struct {
+    const char* shoes;
+    bool knocksDown;
+  } cases[] = {{"Platforms", false}, {"Sneakers", true}};
+  for (const auto& [shoes, knocksDown] : cases) {
+    content::Piece(OutfitType::Feet, shoes)->object().Copy(guest->object());
+    club.Run(1);
+    Club::Hit(guest, Bone::Spine, guest->forward() * -guest->slapHitForce, knocksDown);
+    club.Frames();
+    EXPECT_NEAR(lowestShape(), LowestSkin(guest->object(), feet), 0.02f) << shoes;
+    if (!knocksDown) {  // Back on its feet after the flinch.
+      ASSERT_TRUE(club.RunUntil([&] { return guest->currentState == State::Idle; }, 3));
     }
   }
 }

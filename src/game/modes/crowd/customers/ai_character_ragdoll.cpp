@@ -9,6 +9,7 @@ namespace {
 using enum AiCharacter::CharacterState;
 
 constexpr float kPunchLasts = 1.03f;
+constexpr const char* kRaisedSole = "Raised sole";
 
 const char* GetUpState(bool fromFront) { return fromFront ? "Getting Up Front" : "Getting Up Back"; }
 
@@ -97,18 +98,19 @@ void AiCharacter::SetLimp(bool limp) {
   RegDollState(limp);
 }
 
-// Soles that raise the guest reach below the shapes of its feet: a limp body would rest them in the floor.
+// Soles that raise the guest reach below the shapes of its feet: a limp body would rest them in the floor,
+// or, after they have come off, stand on soles that are no longer there.
 void AiCharacter::FitSoles() {
-  const float thickness = raisedBy() - soleThickness_;
-  if (thickness <= 0) return;
+  if (raisedBy() == soleThickness_) return;
   for (const Bone bone : {Bone::LeftFoot, Bone::RightFoot}) {
     SceneObject& foot = *animator->bone(bone);
+    if (const Ref<SceneObject> worn = foot.FindChild(kRaisedSole)) worn->Destroy();
     const Ref<BoxCollider> shape = foot.Get<BoxCollider>();
-    if (!shape) continue;
-    const Vec3 below = shape->center() - kUp * (shape->size().y / 2 + soleThickness_ + thickness / 2);
-    SceneObject& sole = foot.AddChild("Raised sole");
+    if (!shape || raisedBy() <= 0) continue;
+    SceneObject& sole = foot.AddChild(kRaisedSole);
     sole.SetLayer(foot.layer());
-    sole.Add<BoxCollider>(Vec3{shape->size().x, thickness, shape->size().z}, below);
+    sole.Add<BoxCollider>(Vec3{shape->size().x, raisedBy(), shape->size().z},
+                          shape->center() - kUp * ((shape->size().y + raisedBy()) / 2));
   }
   soleThickness_ = raisedBy();
 }
