@@ -108,6 +108,31 @@ TEST(Parkour, AJumpPressedAtARunStartsTheMoveInTheFrameOfThePress) {
   }
 }
 
+// Sprinting up to a block, the hand that swings forward meets its face just under the top, turned on its side
+// as a running hand is: there the little finger is lowest, well below the middle of the fingers.
+TEST(Parkour, ASprintUpToABlockKeepsTheSwingingHandOutOfIt) {
+  constexpr float kHeight = 1.5f, kDepth = 2.5f;
+  const auto isHand = [](const SceneObject& bone) {
+    return bone.name.ends_with("Hand") || bone.name.ends_with("Fingers");
+  };
+  for (const float fps : {20, 23, 77}) {
+    for (float runUp = 8; runUp < 9.6f; runUp += 0.1f) {
+      Course course(fps);
+      course.AddFloor();
+      const Vec3 low{-2, 0, runUp}, high{2, kHeight, runUp + kDepth};
+      course.AddSolid(low, high);
+      course.Start();
+      course.Hold({W, LeftShift, Space});
+      float deepest = 0;
+      course.Until([&] {
+        deepest = std::max(deepest, SkinDepthIn(*course.body, low, high, isHand));
+        return course.parkour->InAction;
+      });
+      EXPECT_LT(deepest, 0.02f) << deepest << ", " << runUp << " m away, " << fps << " fps";
+    }
+  }
+}
+
 TEST(Parkour, PrefersTheFirstRecordThatTheSpeedAllows) {
   for (const float runUp : {0.5f, 6.0f}) {
     Course course;

@@ -71,15 +71,22 @@ float SoleDepth(const Animator& animator, Limb foot, const Pose& ankle, LayerMas
   return depth;
 }
 
-// Of the wrist, the knuckles and the finger tips, each round its bone.
+// Of the wrist, and of the knuckles and the finger tips from the index finger to the little one, each round
+// its bone: a hand turned on its side, as it swings at a run, has the little finger lowest.
 float HandDepth(const Animator& animator, Limb hand, LayerMask groundLayer) {
+  constexpr float kOuterFinger = 0.035f;  // Across the hand, from the middle to the index or little finger.
   const Bone fingers = static_cast<Bone>(Index(EndBone(hand)) + 1);
   const SceneObject& knuckles = *animator.bone(fingers);
-  const Vec3 tip = knuckles.TransformPoint(Normalized(RestOffset(fingers)) * kFingerLength);
+  const Vec3 tip = Normalized(RestOffset(fingers)) * kFingerLength;
   const float shoulder = JointOf(animator, hand).position().y;
-  float depth = 0;
-  for (const Vec3 axis : {animator.bone(EndBone(hand))->position(), knuckles.position(), tip})
-    depth = std::max(depth, DepthUnder(axis + kDown * kFingerRadius, shoulder, groundLayer));
+  float depth =
+      DepthUnder(animator.bone(EndBone(hand))->position() + kDown * kFingerRadius, shoulder, groundLayer);
+  for (const float across : {-kOuterFinger, 0.0f, kOuterFinger}) {
+    for (const Vec3 along : {kZero, tip}) {
+      const Vec3 axis = knuckles.TransformPoint(along + kForward * across);
+      depth = std::max(depth, DepthUnder(axis + kDown * kFingerRadius, shoulder, groundLayer));
+    }
+  }
   return depth;
 }
 
