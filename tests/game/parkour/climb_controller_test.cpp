@@ -295,6 +295,30 @@ TEST(Climbing, SwingingAlongBarsKeepsTheHandsOutOfThem) {
   }
 }
 
+// A jump ahead from a bar, without a swing: the hand that lets go first goes under the bar before it swings
+// ahead, and the one that holds on lets go as the flight takes over, down and back out of the bar's way.
+TEST(Climbing, AJumpAheadFromABarLeavesItFromUnderneath) {
+  constexpr Vec3 kBar{0, 2, 2.8f};
+  for (const float fps : {20, 23, 30, 41, 60, 77, 113, 144}) {
+    Course course(fps);
+    AddSwingBar(course.root, kBar + kLeft * 1.5f, kBar + kRight * 1.5f, -9);
+    const float deepest =
+        DeepestInOnALeap(course, kBar + Vec3{-1.5f, -0.09f, -0.045f}, kBar + Vec3{1.5f, 0, 0.045f});
+    ASSERT_TRUE(course.parkour->IsHanging) << fps << " fps";
+    const JumpData ahead{
+        .rootPosition = kBar + Vec3{0, -2, 2.4f}, .hasSpaceToLand = true, .jumpPointFound = true};
+    course.parkour->StartRoutine(course.parkour->DoPredictiveBackJump(ahead, nullptr, 0, false));
+    float leaving = 0;
+    course.Until([&] {
+      leaving = std::max(
+          leaving, course.SkinDepthIn(kBar + Vec3{-1.5f, -0.09f, -0.045f}, kBar + Vec3{1.5f, 0, 0.045f}));
+      return course.position().z > kBar.z + 1;
+    });
+    EXPECT_TRUE(course.states.contains("predictiveJumpBackFreeHang")) << fps << " fps";
+    EXPECT_LT(std::max(deepest, leaving), 0.02f) << fps << " fps";
+  }
+}
+
 TEST(Climbing, OneLongFrameDoesNotMissTheLedge) {
   Course course;
   course.AddSolid({-2, -9, -3}, {2, 0, 0.35f});

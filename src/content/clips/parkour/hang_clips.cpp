@@ -4,6 +4,7 @@ namespace content {
 namespace {
 
 constexpr float kClimbMoveSeconds = 0.75f;
+constexpr float kFreePushOffSeconds = 0.85f;
 constexpr Vec3 kClearOfEdge{0, 0.04f, -0.04f};
 constexpr Vec3 kClearOfWall{0, 0.04f, -0.1f};
 // A hand that lets go lifts off its grip and back from the lip with its fingers still curled, before it
@@ -75,6 +76,29 @@ KeyPose ReachingUp() {
 KeyPose Catching(Hang hang) {
   if (hang == Hang::Free) return Swung(-16);
   return Braces(Hanging(hang).Shift({0, 0.02f, -0.04f}), {0, -0.14f, -0.1f});
+}
+
+// How the hands let go of a bar that the body flies on past, from `letGo`: the flight carries the body
+// forward and up faster than an arm could follow over the bar, so each hand drops off the grip, down and
+// back, and trails under the bar before it swings on.
+void LetGoUnder(std::vector<PoseKey>& keys, const KeyPose& holding, std::initializer_list<Side> hands,
+                float letGo, float clipSeconds) {
+  const struct {
+    float seconds;  // After the let-go.
+    Vec3 by, fingers, palm;
+  } kStages[] = {{0.007f, {0, -0.1f, -0.2f}, {0.2f, 0.8f, -0.8f}, {0, 0.8f, 0.8f}},
+                 {0.02f, {0, -0.28f, -0.28f}, {0.2f, 0.5f, -1}, {0, 1, 0.5f}},
+                 {0.055f, {0, -0.72f, 0.35f}, {0.1f, -1, -0.3f}, {0, -0.3f, 1}},
+                 {0.09f, {0, -0.6f, 0.6f}, {0.1f, -1, -0.3f}, {0, -0.3f, 1}}};
+  keys.push_back({letGo, holding});
+  for (const auto& [seconds, by, fingers, palm] : kStages) {
+    KeyPose pose = holding;
+    for (const Side side : hands) {
+      pose = pose.Hand(side, OnSide(side, kGripWrist + by), Normalized(OnSide(side, fingers)),
+                       Normalized(OnSide(side, palm)));
+    }
+    keys.push_back({letGo + seconds / clipSeconds, pose});
+  }
 }
 
 }  // namespace
@@ -264,11 +288,26 @@ ClipPtr PushOffClip(Hang hang, float degreesRight) {
       Grip(swungOut.At(swungOut.rootPosition(), degreesRight * 0.4f), kL).Arm(kR, 110, 35, 40);
   const KeyPose swinging = Swung(-24 * heading.z, -20 * heading.x);
   const ClipOptions options{.events = {{0.55f, "Leap"}}};
-  if (degreesRight < 90)  // To the front, which only a swinging hold allows: the flight takes over later.
-    return Bake(name, 0.85f, {{0, Hanging(hang)}, {0.32f, swinging}, {0.66f, turned}, {1, away}}, options);
+  if (degreesRight < 90) {
+    // To the front, which only a swinging hold allows, past a bar: the hand that lets go first drops off the
+    // grip before it swings ahead under the bar, and the one that holds on keeps still until the move lets
+    // go as the flight takes over.
+    const Vec3 wrist = OnSide(kR, kGripWrist);
+    std::vector<PoseKey> keys = {
+        {0, Hanging(hang)},
+        {0.32f, swinging},
+        {0.4f, swinging.Hand(kR, wrist + Vec3{0, -0.06f, -0.08f}, Normalized(Vec3{0.2f, 1, -0.5f}),
+                             Normalized(Vec3{0, 0.5f, 1}))},
+        {0.5f, swinging.Hand(kR, wrist + Vec3{0, -0.3f, 0.02f}, Normalized(Vec3{0.1f, -1, 0.2f}),
+                             Normalized(Vec3{0, 0.2f, 1}))},
+        {0.66f, turned}};
+    LetGoUnder(keys, turned, {kL}, 0.8f, kFreePushOffSeconds);
+    keys.push_back({1, away});
+    return Bake(name, kFreePushOffSeconds, keys, options);
+  }
   // The flight takes over at 0.6 and fades into its own pose, which would swing a hand still closed on its
   // grip into the lip: by then the hand that holds on has lifted off it.
-  return Bake(name, 0.85f,
+  return Bake(name, kFreePushOffSeconds,
               {{0, Hanging(hang)},
                {0.32f, swinging},
                {0.52f, turned},
@@ -282,24 +321,12 @@ ClipPtr PushOffClip(Hang hang, float degreesRight) {
 // over the bar: the hands drop under it first and trail behind, then reach up high for the next bar, which
 // they come to from above.
 ClipPtr SwingOffClip() {
+  constexpr float kSeconds = 0.5f;
   const KeyPose front = Swung(40).RootAt({0, 0.2f, 0.55f});
-  const auto released = [&](Vec3 by, Vec3 fingers, Vec3 palm) {
-    const Vec3 wrist = kGripWrist + by;
-    return front.Hand(kR, wrist, Normalized(fingers), Normalized(palm))
-        .Hand(kL, OnSide(kL, wrist), Normalized(OnSide(kL, fingers)), Normalized(OnSide(kL, palm)))
-        .Fists(0.1f);
-  };
-  return Bake("Swing Off", 0.5f,
-              {{0, Swung(10)},
-               {0.3f, Swung(22).RootAt({0, 0.04f, 0.2f})},
-               {0.6f, front},
-               {0.75f, front},
-               {0.77f, released({0, -0.12f, -0.16f}, {0.2f, 0.8f, -0.8f}, {0, 0.8f, 0.8f})},
-               {0.79f, released({0, -0.28f, -0.28f}, {0.2f, 0.5f, -1}, {0, 1, 0.5f})},
-               {0.86f, released({0, -0.72f, 0.35f}, {0.1f, -1, -0.3f}, {0, -0.3f, 1})},
-               {0.93f, released({0, -0.6f, 0.6f}, {0.1f, -1, -0.3f}, {0, -0.3f, 1})},
-               {1, Leaping().Arms(175, 12, 15).At({0, 0.45f, 1.1f})}},
-              {.events = {{0.45f, "Leap"}}});
+  std::vector<PoseKey> keys = {{0, Swung(10)}, {0.3f, Swung(22).RootAt({0, 0.04f, 0.2f})}, {0.6f, front}};
+  LetGoUnder(keys, front.Fists(0.1f), {kL, kR}, 0.75f, kSeconds);
+  keys.push_back({1, Leaping().Arms(175, 12, 15).At({0, 0.45f, 1.1f})});
+  return Bake("Swing Off", kSeconds, keys, {.events = {{0.45f, "Leap"}}});
 }
 
 }  // namespace content

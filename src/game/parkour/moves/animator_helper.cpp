@@ -96,9 +96,18 @@ float AnimatorHelper::findEndTime(AvatarTarget target, float maxDelta) const {
 
 float AnimatorHelper::findStillUntil(AvatarTarget target, float maxDelta, float from) const {
   constexpr float kStep = 0.02f;
+  constexpr int kHalvings = 6;  // Down to a three-thousandth of the state.
+  const Vec3 still = getPos(target, from);
+  const auto moved = [&](float time) {
+    return SqrLength(getPos(target, time) - still) > maxDelta * maxDelta;
+  };
   float time = from;
-  for (Vec3 still = getPos(target, time); time + kStep <= 1; time += kStep) {
-    if (SqrLength(getPos(target, time + kStep) - still) > maxDelta * maxDelta) break;
+  while (time + kStep <= 1 && !moved(time + kStep)) time += kStep;
+  if (time + kStep > 1) return time;
+  float step = kStep;
+  for (int i = 0; i < kHalvings; ++i) {
+    step /= 2;
+    if (!moved(time + step)) time += step;
   }
   return time;
 }

@@ -32,8 +32,8 @@ class AnimatorHelper {
   // The first and last times at which the target moves more than `maxDelta` in a fiftieth of the state.
   float findStartTime(AvatarTarget target, float maxDelta) const;
   float findEndTime(AvatarTarget target, float maxDelta) const;
-  // From `from` on, in fiftieths of the state, the last time at which the target is still within `maxDelta`
-  // of where it is at `from`.
+  // From `from` on, the last time (to a three-thousandth of the state) at which the target is still within
+  // `maxDelta` of where it is at `from`.
   float findStillUntil(AvatarTarget target, float maxDelta, float from) const;
 
   // Place an offset in the transform's frame, from `pos` or else from the transform itself.

@@ -155,7 +155,7 @@ class ParkourMoves {
   bool RefusesBackJump(float turn, Ref<ClimbPoint> climbPoint);
   PushOff StartPushOff(float turn, bool combo);
   Routine HoldOn(float seconds, std::optional<Limb> anchor);
-  void LetGoAsTheFlightStarts(Limb anchor);
+  void LetGoAsTheFlightStarts();
 };
 
 }  // namespace Kelvo_ParkourSystem

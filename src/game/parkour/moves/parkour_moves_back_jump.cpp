@@ -57,20 +57,21 @@ Routine ParkourMoves::HoldOn(float seconds, std::optional<Limb> anchor) {
   SetRootMotion(false);
 }
 
-// A swing's clip holds the grip from the end of the hold until it lets go, and the flight takes over at the
-// hold's end, which comes as much as a frame late: so it goes on from its let-go, and the hands leave the bar
-// as the body starts to fly. Let go by the clip's time instead, they would be carried on with the grip's pose
-// at the bar's height, through it.
-void ParkourMoves::LetGoAsTheFlightStarts(Limb anchor) {
-  constexpr float kStill = 0.002f;  // Metres from where the hand holds on.
-  const StateInfo swing = animator->nextState();
-  const std::string state(swing.name);
+// A free push-off's clip holds the grip from the end of the hold until it lets go, and the flight takes over
+// at the hold's end, which comes as much as a frame late: so it goes on from its let-go, and the hands leave
+// the bar as the body starts to fly. Let go by the clip's time instead, they would be carried on with the
+// grip's pose at the bar's height, through it.
+void ParkourMoves::LetGoAsTheFlightStarts() {
+  constexpr float kStill = 0.002f;  // Metres from where a hand holds on.
+  const StateInfo pushOff = animator->nextState();
+  const std::string state(pushOff.name);
   AnimatorHelper helper;
   Animator& sampler = helper.sampleAnimation(state, *animator);
-  const AvatarTarget hand = anchor == Limb::LeftHand ? AvatarTarget::LeftHand : AvatarTarget::RightHand;
-  const float letGo = helper.findStillUntil(hand, kStill, swing.normalizedTime);
+  float letGo = 1;
+  for (const AvatarTarget hand : {AvatarTarget::LeftHand, AvatarTarget::RightHand})
+    letGo = std::min(letGo, helper.findStillUntil(hand, kStill, pushOff.normalizedTime));
   helper.closeSampler(sampler);
-  if (letGo > swing.normalizedTime) animator->Play(state, letGo);
+  if (letGo > pushOff.normalizedTime) animator->Play(state, letGo);
 }
 
 Routine ParkourMoves::DoPredictiveBackJump(std::optional<JumpData> jumpPoint, Ref<ClimbPoint> climbPoint,
@@ -91,7 +92,7 @@ Routine ParkourMoves::DoPredictiveBackJump(std::optional<JumpData> jumpPoint, Re
   if (!pushOff.swinging) animator->speed = Clamp(Length(dir) * 0.12f, 1, 1.5f);
   co_await HoldOn(pushOff.stopPerc * animator->nextState().length, anchor);
   animator->speed = 1;
-  if (pushOff.swinging && anchor) LetGoAsTheFlightStarts(*anchor);
+  if (anchor) LetGoAsTheFlightStarts();
 
   if (!jumpPoint && !climbPoint) {  // The point has gone meanwhile.
     ReleaseBody(Mover::Climbing);
