@@ -109,25 +109,6 @@ float DeepestInDuringMove(Course& course, std::initializer_list<KeyCode> keys, V
   return deepest;
 }
 
-// From the side of a house round its corner onto the front, as on the yard's tower: the hands travel round
-// the corner, and the body must not face the front before it has come round.
-TEST(Climbing, AJumpRoundAnOutsideCornerKeepsTheHandsOutOfIt) {
-  constexpr Vec3 kLow{-4, 0, kFace}, kHigh{0, 4, kFace + 4};
-  for (const float fps : {20, 60, 144}) {
-    Course course(fps);
-    course.AddFloor();
-    course.AddSolid(kLow, kHigh);
-    AddLedge(course.root, {-3, kHeight, kFace}, {kLedgeDepth, kHeight, kFace});
-    AddLedge(course.root, {0, kHeight, kFace}, {0, kHeight, kHigh.z});
-    course.Start({1, 0, kFace + 1.2f}, -90);
-    ASSERT_TRUE(course.Move({Space}));
-    while (course.hold().z > kFace + 0.5f) ASSERT_TRUE(course.Move({A}));
-    const float deepest = DeepestInDuringMove(course, {A, Space}, kLow, kHigh);
-    EXPECT_LT(course.hold().z, kFace) << fps << " fps";
-    EXPECT_LT(deepest, 0.02f) << fps << " fps";
-  }
-}
-
 // The root keeps up with the push-off at any rate: a frame behind its pose, the arms that swing back past the
 // body would pass through the wall.
 TEST(Climbing, ABackJumpPushesOffWithoutReachingIntoTheWall) {
@@ -417,6 +398,29 @@ TEST(Climbing, ClimbingUpOrDownOverTheEdgeKeepsTheBodyOutOfTheLip) {
           << (braced ? "braced, " : "free, ") << (up ? "climbing up" : "dropping down") << ": " << deepest;
       EXPECT_NE(course.parkour->IsHanging, up);
     }
+  }
+}
+
+// From the side of a house round its corner onto the front, as on the yard's tower: the hands travel round
+// the corner, and the body must not face the front before it has come round. The front's lip runs on past
+// the corner: the hands rise off the side's lip before they go round, so the arms pass over its end.
+TEST(Climbing, AJumpRoundAnOutsideCornerKeepsTheArmsOutOfItAndItsLips) {
+  constexpr Vec3 kLow{-4, 0, kFace}, kHigh{0, 4, kFace + 4};
+  for (const float fps : {20, 60, 144}) {
+    Course course(fps);
+    course.AddFloor();
+    const Ref<SceneObject> house = AddBarrier(course.root, "Solid", (kLow + kHigh) / 2.0f, kHigh - kLow);
+    const Ref<SceneObject> front = AddLedge(course.root, {-3, kHeight, kFace}, {kLedgeDepth, kHeight, kFace});
+    const Ref<SceneObject> side = AddLedge(course.root, {0, kHeight, kFace}, {0, kHeight, kHigh.z});
+    course.Start({1, 0, kFace + 1.2f}, -90);
+    ASSERT_TRUE(course.Move({Space}));
+    while (course.hold().z > kFace + 0.5f) ASSERT_TRUE(course.Move({A}));
+    course.Hold({A, Space});
+    ASSERT_TRUE(course.Until([&] { return course.parkour->InAction; })) << fps << " fps";
+    course.Hold({});
+    const Deepest deepest = DeepestInTheLip(course, {house, front, side});
+    EXPECT_LT(course.hold().z, kFace) << fps << " fps";
+    EXPECT_LT(deepest.depth, 0.02f) << fps << " fps: " << deepest;
   }
 }
 

@@ -44,6 +44,14 @@ KeyPose ClimbJumpFlight(Hang hang, Vec3 way) {
   return hang == Hang::Free ? reaching : Braces(reaching, root - heading * 0.24f + kBack * 0.18f);
 }
 
+// On the way into a flight along the wall, with the hands lifted straight up off the grips first: round an
+// outside corner, where the next wall's lip runs on past the corner, hands that went along at once would
+// sweep the arms through the end of that lip.
+KeyPose RisingOffTheGrips(Hang hang, Vec3 way) {
+  constexpr Vec3 kOverTheGrip{0, 0.1f, -0.04f};
+  return Grips(Moved(ClimbJumpFlight(hang, way), way * -0.3f), kOverTheGrip);
+}
+
 // Just before the catch, still in flight, with the hands over the grips and out from the wall, so that the
 // fingers come down onto the edge instead of up into it.
 KeyPose ComingDownOnto(Hang hang, Vec3 way) {
@@ -138,8 +146,9 @@ ClipPtr ClimbJumpClip(Hang hang, const char* wayName, Vec3 way) {
                                {0.66f, Hanging(hang).At(way)},
                                {0.8f, Absorbing(hang, heading).At(way)},
                                {1, Hanging(hang).At(way)}};
-  // Up or along, the flight takes the hands up off the grips by itself.
+  // Up, the flight takes the hands up off the grips by itself.
   if (heading.y < 0) keys.insert(keys.begin() + 2, {0.32f, LeavingTheGrips(hang, heading)});
+  if (heading.y == 0) keys.insert(keys.begin() + 2, {0.32f, RisingOffTheGrips(hang, way)});
   return Bake(Format("{} Jump {}", NameOf(hang), wayName), kClimbMoveSeconds, keys,
               {.events = {{0.26f, "Leap"}, {0.66f, "Grab"}}});
 }

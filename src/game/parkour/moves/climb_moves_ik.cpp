@@ -175,7 +175,11 @@ void ClimbMoves::setIK(Limb limb) {
   const Vec3 goal = record.previousIkVecPoint;
   const float weight = 0.75f - (std::min(toCurrent, toPrevious) - 0.1f) / 0.3f;
   if (!IsHand(limb)) return KeepFootOutOfLips(limb, goal, weight);
-  animator->SetIkPosition(limb, catchingFromAbove ? OverTheEdgeTo(record.boneTransform, goal, false) : goal);
+  // During a move, a hand that the clip lifts above its hold rises with it: held down at the hold's height,
+  // it would slide along the lip, and round an outside corner take the arm through the next lip's end.
+  const Vec3 lifted = moving ? WithY(goal, std::max(goal.y, record.boneTransform.y)) : goal;
+  animator->SetIkPosition(limb,
+                          catchingFromAbove ? OverTheEdgeTo(record.boneTransform, goal, false) : lifted);
   animator->SetIkPositionWeight(limb, weight);
 }
 
