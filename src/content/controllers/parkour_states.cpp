@@ -86,6 +86,14 @@ std::vector<AnimatorState> JumpStates() {
   };
 }
 
+// The arms stay up at the top of the spring for as long as the catch of a lip above may take to start, at any
+// frame rate, before they drop into the fall: dropped sooner, they swing the hands down through that lip.
+AnimatorState JumpUpTheWall() {
+  constexpr float kReachesForTheLip = 0.2f;  // Seconds past the clip's end.
+  const ClipPtr clip = JumpUpWallClip();
+  return {"Bracedhang Try Jump Up", clip, {ExitTo("FallIdle", 1 + kReachesForTheLip / clip->length, 0.15f)}};
+}
+
 std::vector<AnimatorState> ClimbingStates() {
   const std::vector<Transition> toHang = {ExitTo("HangIdles", 0.95f, 0.12f)};
   const std::vector<Transition> toFoot = {ExitTo("Locomotion", 1, 0.15f)};
@@ -104,7 +112,7 @@ std::vector<AnimatorState> ClimbingStates() {
       {"FreeHangClimb", ClimbUpClip(Hang::Free), toFoot},
       {"JumpFromHang", LetGoClip(Hang::Braced), toFall},
       {"JumpFromFreeHang", LetGoClip(Hang::Free), toFall},
-      {"Bracedhang Try Jump Up", JumpUpWallClip(), toFall},
+      JumpUpTheWall(),
       // The flight that follows ends these.
       {"predictiveJumpBack", PushOff(Hang::Braced)},
       {"predictiveJumpBackFreeHang", PushOff(Hang::Free)},

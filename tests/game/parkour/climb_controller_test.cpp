@@ -346,8 +346,10 @@ std::string BoneOf(const SkinnedMeshRenderer& renderer, size_t vertex) {
 }
 
 // How deep the character's skin goes into the lips of `ledges`, at its deepest while `course` plays the
-// move that has started, and for `after` seconds after it.
-Deepest DeepestInTheLip(Course& course, std::initializer_list<Ref<SceneObject>> ledges, float after = 0) {
+// move that has started, and for `after` seconds after it. `eachFrame` runs before each frame's measure.
+Deepest DeepestInTheLip(
+    Course& course, std::initializer_list<Ref<SceneObject>> ledges, float after = 0,
+    const std::function<void()>& eachFrame = [] {}) {
   SkinnedMeshRenderer& skin = *course.body->GetInChildren<SkinnedMeshRenderer>();
   Deepest deepest;
   Mesh posed;
@@ -364,10 +366,12 @@ Deepest DeepestInTheLip(Course& course, std::initializer_list<Ref<SceneObject>> 
     }
   };
   course.Until([&] {
+    eachFrame();
     measure();
     return !course.parkour->InAction;
   });
   course.Until([&] {
+    eachFrame();
     measure();
     return (after -= Time::delta()) < 0;
   });
@@ -611,15 +615,16 @@ TEST(Climbing, TheAutoMatcherCarriesTheBodyOnlyWithinItsWindow) {
   EXPECT_NEAR(ClimbController::GetDistPointToLine(kOne, kUp * 7.0f, {4, 9, 5}), 5, 1e-4f);
 }
 
-// A jump up the wall from a braced hang falls back past the lip above with the hands over its top: the catch
-// takes the hand out over the edge and down onto its grip, not through the lip's corner.
-TEST(Climbing, CatchingTheLipAfterAJumpUpTheWallKeepsTheFingersOutOfIt) {
+// A jump up the wall from a braced hang falls back onto the lip above: the hands come down onto it from over
+// its top, not through its corner, and the legs come up the wall past the lip that was let go, not through
+// it, however many frames the catch takes to start after the spring.
+TEST(Climbing, CatchingTheLipAfterAJumpUpTheWallKeepsTheBodyOutOfBothLips) {
   constexpr float kRoof = kHeight + 1.5f;
-  for (const float fps : {41.0f, 60.0f, 144.0f}) {
+  for (const float fps : {20.0f, 23.0f, 30.0f, 41.0f, 60.0f, 144.0f}) {
     Course course(fps);
     course.AddFloor();
     course.AddSolid({-6, 0, kFace}, {6, kRoof, kFace + 3});
-    AddLedge(course.root, {-1.5f, kHeight, kFace}, {1.5f, kHeight, kFace});
+    const Ref<SceneObject> below = AddLedge(course.root, {-1.5f, kHeight, kFace}, {1.5f, kHeight, kFace});
     const Ref<SceneObject> roof = AddLedge(course.root, {-1.5f, kRoof, kFace}, {1.5f, kRoof, kFace});
     course.Start();
     course.climbing->pressInputToClimb = true;
@@ -627,9 +632,11 @@ TEST(Climbing, CatchingTheLipAfterAJumpUpTheWallKeepsTheFingersOutOfIt) {
     ASSERT_TRUE(course.parkour->IsHanging) << fps;
     course.Hold({W, Space});
     ASSERT_TRUE(course.Until([&] { return course.animator->IsInState("Bracedhang Try Jump Up"); })) << fps;
-    ASSERT_TRUE(course.Until([&] { return course.parkour->IsHanging; })) << fps << " fps: no catch";
-    course.Hold({});
-    const Deepest deepest = DeepestInTheLip(course, {roof}, 0.5f);
+    constexpr float kFallAndCatch = 1.2f;  // Seconds after the spring, and half a second into the hang.
+    const Deepest deepest = DeepestInTheLip(course, {roof, below}, kFallAndCatch, [&] {
+      if (course.parkour->IsHanging) course.Hold({});
+    });
+    ASSERT_TRUE(course.parkour->IsHanging && !course.parkour->InAction) << fps << " fps: no catch";
     EXPECT_LT(deepest.depth, 0.02f) << fps << " fps: " << deepest;
     EXPECT_NEAR(course.hold().y, kRoof, 0.01f) << fps;
   }

@@ -152,6 +152,18 @@ Vec3 ClimbMoves::OverTheEdgeTo(Vec3 hand, Vec3 grip, bool fading) const {
   return fading && hand.y > top ? Vec3(grip.x, hand.y, grip.z) : grip;
 }
 
+// While the catch's pose fades in, its hand is higher above the body and nearer it than in the hang, and the
+// body that holds it on the grip would swing below the hang and in toward the wall, its legs through whatever
+// stands out from the wall below: the body goes no lower than `hung`, where the hang holds it, nor nearer the
+// wall, and the hang IK bends the arm to the grip instead.
+Vec3 ClimbMoves::NoNearerThanTheHang(Vec3 hand, Vec3 goal, Vec3 hung) {
+  const Vec3 fromWall = currentPoint_->forward();
+  Vec3 root = goal - hand + body().position();
+  root.y = std::max(root.y, hung.y);
+  root += fromWall * std::max(0.0f, Dot(hung - root, fromWall));
+  return root - body().position() + hand;
+}
+
 Routine ClimbMoves::ClimbWhenFalling() {
   ParkourMoves& moves = parkour();
   moves.DisableRootMotion();
@@ -166,9 +178,12 @@ Routine ClimbMoves::ClimbWhenFalling() {
   animator->Step(0);
   Animator& sampler = animatorHelper.sampleAnimation("HangIdles", *animator);
   initializeBodyParts(animatorHelper);
+  const Vec3 rootFromHand =
+      animatorHelper.getTransformRootPos(1) - animatorHelper.getTransformPos(Bone::RightHand, 1);
   animatorHelper.closeSampler(sampler);
   // Only now: before a character's first hang, its hands have no recorded offsets.
   const Vec3 grip = GetHandPos(currentPoint_->object(), AvatarTarget::RightHand);
+  const Vec3 hung = AnimatorHelper::pointTransformWithVectorDown(currentPoint_->object(), rootFromHand, grip);
   const Quat facing = LookRotation(-currentPoint_->forward());
   moves.ReportLanding(0.01f, 1);
 
@@ -178,7 +193,8 @@ Routine ClimbMoves::ClimbWhenFalling() {
     const Vec3 hand = PositionOf(Limb::RightHand);
     // A braced catch's fade can also swing a hand that came up in front back over the top.
     catchingFromAbove = catchingFromAbove || (braced && OverTheTop(hand, grip));
-    moves.PullHandTo(hand, catchingFromAbove ? OverTheEdgeTo(hand, grip, timer < kFade) : grip, 5);
+    const Vec3 goal = catchingFromAbove ? OverTheEdgeTo(hand, grip, timer < kFade) : grip;
+    moves.PullHandTo(hand, braced ? NoNearerThanTheHang(hand, goal, hung) : goal, 5);
     moves.TurnTowards(facing);
     co_await NextFrame();
   }

@@ -164,6 +164,7 @@ class ClimbMoves : public IkHandler {
   Vec3 HandInTransit(const IKweights& hand) const;
   bool OverTheTop(Vec3 hand, Vec3 grip) const;
   Vec3 OverTheEdgeTo(Vec3 hand, Vec3 grip, bool fading) const;
+  Vec3 NoNearerThanTheHang(Vec3 hand, Vec3 goal, Vec3 hung);
   Vec3 OutFromWall(float along) const;
   Vec3 WithinReach(Limb hand, Vec3 goal);
   void setIK(Limb limb);
