@@ -57,13 +57,25 @@ void SwapTop(Bouncer& door, Guest guest) {
   play.Shot("worn");
 }
 
+// Picks the item up where it fell, or at the lost property once it is laid out there: at the guest's feet it
+// lies behind the legs, and the walk round the guest may take longer than it lies on the ground.
+void PickUp(Bouncer& door, Guest guest, Ref<InteractableItem> item) {
+  const Vec3 beyond =
+      Flat(item->position() - guest->position());  // Where the guest's legs are not in the way.
+  if (Length(beyond) > 0.1f) door.GoTo(item->position() + Normalized(beyond) * Bouncer::kUpClose);
+  door.LookAt(item->position());
+  if (door.player().currentIntrectableItem != item) {
+    door.play.Until(
+        "it is laid out at the lost property", [&] { return !item->isThrown; }, 8);
+    door.GoTo(item->position() + kLeft * Bouncer::kUpClose);
+  }
+  Grab(door, item->position());
+}
+
 void SellWhatFell(Bouncer& door, Guest guest, Ref<SceneObject> hidden) {
   Playtest& play = door.play;
   play.Expect(!hidden->parent() && hidden->position().y < 0.5f, "the hidden item has fallen out");
-  const Vec3 beyond =
-      Flat(hidden->position() - guest->position());  // Where the guest's legs are not in the way.
-  if (Length(beyond) > 0.1f) door.GoTo(hidden->position() + Normalized(beyond) * Bouncer::kUpClose);
-  Grab(door, hidden->position());
+  PickUp(door, guest, hidden->Get<InteractableItem>());
   play.Expect(door.player().equipedIntrectableItem == hidden->Get<InteractableItem>(), "it is picked up");
   const Vec3 till = FindObject("Sell point")->position();
   door.GoTo(till + kBack * 1.2f);  // Before its face, with no guest in between.
