@@ -61,7 +61,8 @@ SceneObject& AddSwingBar(SceneObject& parent, Vec3 left, Vec3 right, float floor
       MeshBuilder().Cylinder(axle - half, axle + half, kBarRadius, palette::kClimbable).Build("Bar");
   SceneObject& bar = AddHold(parent, "Swing Bar", mesh, left, right);
   bar.tag = "SwingableLedge";
-  bar.Add<BoxCollider>(Vec3{length, 2 * kBarRadius, 2 * kBarRadius}, axle);
+  // As drawn, and on into the posts over its flat ends.
+  bar.Add<CapsuleCollider>(kBarRadius, 2 * (Length(half) + kBarRadius), axle, kRight);
   for (const float side : {-1.0f, 1.0f}) {
     AddPoints(bar, length, side * kBarRadius);
     const Vec3 top = bar.localPose().TransformPoint(half * side + kUp * 0.15f);
