@@ -482,10 +482,11 @@ TEST(Climbing, ABackJumpLetsGoOfTheLipWithoutReachingIntoIt) {
 }
 
 // Let go of a free hang, and caught by one hand on the lip below as it falls past: the other hand swings up
-// out from the lip, clear of it, before the hang holds it to its grip.
+// out from the lip, clear of it, before the hang holds it to its grip. At some rates the catch starts late in
+// the fall, with the catching hand beside its grip and level with the lip: it goes out and up, not across.
 TEST(Climbing, CatchingALipOneHandedKeepsTheOtherHandOutOfIt) {
   constexpr float kAbove = 3.4f;  // The hang that the body falls from, over the lip that catches it.
-  for (const float fps : {20, 30, 60, 144}) {
+  for (const float fps : {20, 30, 41, 60, 77, 144}) {
     Course course(fps);
     course.AddFloor();
     for (const float top : {kHeight, kHeight + kAbove})

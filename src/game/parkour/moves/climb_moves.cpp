@@ -146,7 +146,6 @@ bool ClimbMoves::OverTheTop(Vec3 hand, Vec3 grip) const {
 }
 
 Vec3 ClimbMoves::OverTheEdgeTo(Vec3 hand, Vec3 grip, bool fading) const {
-  constexpr float kFingersClear = 0.1f;  // Above the top, from the wrist.
   const float top = currentPoint_->position().y;
   if (OverTheTop(hand, grip)) return {grip.x, std::max(hand.y, top + kFingersClear), grip.z};
   return fading && hand.y > top ? Vec3(grip.x, hand.y, grip.z) : grip;
@@ -162,6 +161,22 @@ Vec3 ClimbMoves::NoNearerThanTheHang(Vec3 hand, Vec3 goal, Vec3 hung) {
   root.y = std::max(root.y, hung.y);
   root += fromWall * std::max(0.0f, Dot(hung - root, fromWall));
   return root - body().position() + hand;
+}
+
+// The ledge is looked for at physics steps, so a catch may start a step's fall late, with the hand beside its
+// grip and level with the lip, the fingers reaching into it: drawn across to the grip, they would slide along
+// inside the lip. The hand goes out from the lip, then up until it is over the top.
+bool ClimbMoves::UnderTheTop(Vec3 hand, Vec3 grip) const {
+  constexpr float kBeside = 0.05f;  // Metres from the grip, along the ledge or out from it.
+  return hand.y < currentPoint_->position().y + kFingersClear && Length(Flat(hand - grip)) > kBeside;
+}
+
+Vec3 ClimbMoves::UpOutOfTheLip(Vec3 hand, Vec3 grip) const {
+  constexpr float kOut = 0.15f;  // Metres out from the grip, which keeps the fingers clear of the lip's face.
+  const Vec3 outward = currentPoint_->forward();
+  const float shortOfIt = kOut - Dot(hand - grip, outward);
+  if (shortOfIt > 0) return hand + outward * shortOfIt;
+  return WithY(grip + outward * kOut, currentPoint_->position().y + kFingersClear);
 }
 
 Routine ClimbMoves::ClimbWhenFalling() {
@@ -189,11 +204,15 @@ Routine ClimbMoves::ClimbWhenFalling() {
 
   const float length = animator->nextState().length;
   catchingFromAbove = OverTheTop(PositionOf(Limb::RightHand), grip);
+  bool fromBelow = UnderTheTop(PositionOf(Limb::RightHand), grip);
   for (float timer = 0; timer <= length; timer += Time::delta()) {
     const Vec3 hand = PositionOf(Limb::RightHand);
     // A braced catch's fade can also swing a hand that came up in front back over the top.
     catchingFromAbove = catchingFromAbove || (braced && OverTheTop(hand, grip));
-    const Vec3 goal = catchingFromAbove ? OverTheEdgeTo(hand, grip, timer < kFade) : grip;
+    fromBelow = fromBelow && UnderTheTop(hand, grip);
+    const Vec3 goal = fromBelow           ? UpOutOfTheLip(hand, grip)
+                      : catchingFromAbove ? OverTheEdgeTo(hand, grip, timer < kFade)
+                                          : grip;
     moves.PullHandTo(hand, braced ? NoNearerThanTheHang(hand, goal, hung) : goal, 5);
     moves.TurnTowards(facing);
     co_await NextFrame();

@@ -147,6 +147,8 @@ class ClimbMoves : public IkHandler {
   static constexpr float kLiftShare = 0.25f;
   static constexpr float kHandLift = 0.06f;  // Metres up off a grip, at the farthest.
   static constexpr float kHandOut = 0.1f;    // Metres out from the wall, at the farthest.
+  // Metres above the top, from the wrist, at which a hand's fingers clear it.
+  static constexpr float kFingersClear = 0.1f;
 
   SceneObject& body() { return owner().object(); }
   void MoveOnTo(Ref<ClimbPoint> point);
@@ -165,6 +167,8 @@ class ClimbMoves : public IkHandler {
   bool OverTheTop(Vec3 hand, Vec3 grip) const;
   Vec3 OverTheEdgeTo(Vec3 hand, Vec3 grip, bool fading) const;
   Vec3 NoNearerThanTheHang(Vec3 hand, Vec3 goal, Vec3 hung);
+  bool UnderTheTop(Vec3 hand, Vec3 grip) const;
+  Vec3 UpOutOfTheLip(Vec3 hand, Vec3 grip) const;
   Vec3 OutFromWall(float along) const;
   Vec3 WithinReach(Limb hand, Vec3 goal);
   void setIK(Limb limb);
