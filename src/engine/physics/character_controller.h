@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/physics/collider.h"
+#include "engine/scene/time.h"
 
 namespace engine {
 
@@ -16,7 +17,9 @@ class CharacterController : public CapsuleCollider {
   float skinWidth = 0.02f;  // The gap kept all round the capsule, so also under it.
 
   // Leaves any overlap first, then goes as far as it can. Does nothing while disabled.
-  void Move(Vec3 displacement);
+  void Move(Vec3 displacement) { Move(displacement, Time::delta()); }
+  // A move made over `seconds`, a piece of the frame: the velocity is taken over those.
+  void Move(Vec3 displacement, float seconds);
   Vec3 velocity() const { return velocity_; }    // Of the last move, over the frame time.
   bool isGrounded() const { return grounded_; }  // The last move ended on something it can stand on.
 

@@ -33,6 +33,13 @@ void ParkourController::HandleFixedUpdate() {
   prevPos = position();
 }
 
+bool ParkourController::TakesOverMidRun() {
+  if (InAction || inAirOfPredictiveJump || IsHanging || !inputManager->Jump || !player->IsGrounded())
+    return false;
+  TryMoves();
+  return InAction || IsHanging || inAirOfPredictiveJump;
+}
+
 void ParkourController::TryMoves() {
   const ObstacleHitData hitData = environmentScanner->ObstacleCheck(true, 1);
   HandleParkourAction(hitData);

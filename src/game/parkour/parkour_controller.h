@@ -18,6 +18,7 @@ class ParkourController : public SystemBase, public ParkourMoves {
   float Priority() const override { return 10; }
   void OnEnable() override;
   void HandleFixedUpdate() override;
+  bool TakesOverMidRun() override;
 
   // Ends any jump, move or hang at once and leaves the character standing. For a respawn.
   void CancelMoves();

@@ -108,6 +108,17 @@ TEST(Parkour, AJumpPressedAtARunStartsTheMoveInTheFrameOfThePress) {
   }
 }
 
+// A block across the way, its face `face` ahead, at which the body sprints with the jump held. Returns its
+// corners.
+std::pair<Vec3, Vec3> SprintAtABlock(Course& course, float face, float height, float depth) {
+  course.AddFloor();
+  const Vec3 low{-2, 0, face}, high{2, height, face + depth};
+  course.AddSolid(low, high);
+  course.Start();
+  course.Hold({W, LeftShift, Space});
+  return {low, high};
+}
+
 // Sprinting up to a block, the hand that swings forward meets its face just under the top, turned on its side
 // as a running hand is: there the little finger is lowest, well below the middle of the fingers.
 TEST(Parkour, ASprintUpToABlockKeepsTheSwingingHandOutOfIt) {
@@ -118,17 +129,39 @@ TEST(Parkour, ASprintUpToABlockKeepsTheSwingingHandOutOfIt) {
   for (const float fps : {20, 23, 77}) {
     for (float runUp = 8; runUp < 9.6f; runUp += 0.1f) {
       Course course(fps);
-      course.AddFloor();
-      const Vec3 low{-2, 0, runUp}, high{2, kHeight, runUp + kDepth};
-      course.AddSolid(low, high);
-      course.Start();
-      course.Hold({W, LeftShift, Space});
+      const auto [low, high] = SprintAtABlock(course, runUp, kHeight, kDepth);
       float deepest = 0;
       course.Until([&] {
         deepest = std::max(deepest, SkinDepthIn(*course.body, low, high, isHand));
         return course.parkour->InAction;
       });
       EXPECT_LT(deepest, 0.02f) << deepest << ", " << runUp << " m away, " << fps << " fps";
+    }
+  }
+}
+
+// Sprinting at an obstacle with the jump held, the move starts where the scan first reaches the face at any
+// frame rate. A long frame that ran on a whole frame's stride first (a third of a metre at 20 fps) started
+// the move so near the face that the run's leading forearm and thigh went into it.
+TEST(Parkour, ASprintWithTheJumpHeldStartsTheMoveAsFarFromTheFaceAtAnyRate) {
+  const struct { float height, depth; } cases[] = {{1, 0.3f}, {1.5f, 3}, {2.1f, 3}};
+  for (const float fps : {20, 23, 30, 60, 144}) {
+    for (const auto& [height, depth] : cases) {
+      float nearest = 1, deepest = 0;
+      for (float face = 8; face < 8.7f; face += 0.05f) {
+        Course course(fps);
+        const auto [low, high] = SprintAtABlock(course, face, height, depth);
+        const auto measure = [&](bool inAction) {
+          deepest = std::max(deepest, course.SkinDepthIn(low, high));
+          return course.parkour->InAction == inAction;
+        };
+        ASSERT_TRUE(course.Until([&] { return measure(true); }));
+        nearest = std::min(nearest, face - course.position().z);
+        course.Until([&] { return measure(false); });
+      }
+      const std::string row = Format("{} m high, {} m deep, {} fps", height, depth, fps);
+      EXPECT_GT(nearest, 0.55f) << row;
+      EXPECT_LT(deepest, 0.02f) << row;
     }
   }
 }

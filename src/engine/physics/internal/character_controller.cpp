@@ -192,13 +192,13 @@ class Walk {
 
 }  // namespace
 
-void CharacterController::Move(Vec3 displacement) {
+void CharacterController::Move(Vec3 displacement, float seconds) {
   if (!isActiveAndEnabled() || !IsFinite(displacement) || !IsFinite(position())) return;
   Walk walk(*this);
   walk.LeaveOverlaps();
   const Vec3 start = walk.position;
   walk.Go(displacement);
-  if (Time::delta() > 0) velocity_ = (walk.position - start) / Time::delta();
+  if (seconds > 0) velocity_ = (walk.position - start) / seconds;
   grounded_ = walk.grounded;
   object().SetPosition(walk.position);
 }

@@ -135,9 +135,20 @@ void LocomotionController::MoveBody(float startSpeed) {
   if (isGrounded) startSpeed = ySpeed;
   const float verticalSpeed = isGrounded ? ySpeed : (startSpeed + ySpeed) / 2;
   const float height = position().y;
-  characterController->Move(WithY(currentSpeed, verticalSpeed) * Time::delta());
+  // A long frame runs in pieces no longer than a physics step, and a move that a system starts on the way
+  // starts where the body then is: at a low frame rate the body would otherwise run a whole frame on, into
+  // what the move was for, and the frame rate would decide where the move begins.
+  const int pieces =
+      isGrounded ? std::max(1, static_cast<int>(std::ceil(Time::delta() / Time::physicsStep() - 1e-3f))) : 1;
+  const float piece = Time::delta() / static_cast<float>(pieces);
+  float ran = 0;
+  for (int i = 0; i < pieces; ++i) {
+    characterController->Move(WithY(currentSpeed, verticalSpeed) * piece, piece);
+    ran += piece;
+    if (playerController->TakenOverMidRun()) break;
+  }
   const float fallen = position().y - height;
-  const bool stoppedShort = fallen > verticalSpeed * Time::delta() + kStoppedShort;
+  const bool stoppedShort = fallen > verticalSpeed * ran + kStoppedShort;
   if (verticalSpeed < 0 && (isGrounded || stoppedShort))
     ySpeed = SpeedAfterFalling(startSpeed, fallen, Gravity());
   const Vec3 moved = characterController->velocity();

@@ -26,6 +26,14 @@ void PlayerController::Dispatch(void (SystemBase::*handler)()) {
   }
 }
 
+bool PlayerController::TakenOverMidRun() {
+  if (!player || player->PreventAllSystems || FocusedScript()) return false;
+  for (size_t i = 0; i < managedScripts.size(); ++i) {
+    if (managedScripts[i]->enabled() && managedScripts[i]->TakesOverMidRun()) return true;
+  }
+  return FocusedScript() != nullptr;  // A system took focus on the way.
+}
+
 void PlayerController::OnAnimatorMove(Animator& moved) {
   if (!player || !player->UseRootMotion) return;
   if (const Ref<SystemBase> focused = FocusedScript()) return focused->HandleOnAnimatorMove(moved);

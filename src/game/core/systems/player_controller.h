@@ -28,6 +28,8 @@ class PlayerController : public Component, public RootMotionHandler {
   void Register(SystemBase& script, bool reorderScripts = false);
   void Unregister(SystemBase& script);
   void UnfocusAllSystem();
+  // Asks the systems whether one of them takes the body over where a frame's run has brought it so far.
+  bool TakenOverMidRun();
   // Gives control to `system`, then waits for WaitToStartSystem to clear.
   Routine OnStartSystem(Ref<SystemBase> system);
   Quat CameraPlanarRotation() const { return LookRotation(Flat(cameraObject->forward())); }

@@ -21,6 +21,9 @@ class SystemBase : public Component {
   virtual void HandleStart() {}
   virtual void HandleFixedUpdate() {}
   virtual void HandleUpdate() {}
+  // Called where a frame's run on the ground has brought the body so far: true when this system takes the
+  // body over there, so that the rest of the frame's run is not made.
+  virtual bool TakesOverMidRun() { return false; }
   virtual void HandleOnAnimatorMove(Animator& animator) { ApplyRootMotion(animator, object()); }
   virtual float Priority() const { return priority_; }
   virtual void SetPriority(float priority) { priority_ = priority; }
