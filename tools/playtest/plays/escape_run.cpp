@@ -4,6 +4,7 @@
 #include "game/modes/escape_run/extras/parkour_ai.h"
 #include "game/modes/escape_run/progress/destroy.h"
 #include "game/modes/escape_run/progress/prison_game_manager.h"
+#include "playtest/body_watch.h"
 #include "playtest/monkey.h"
 #include "playtest/plays/escape_steps.h"
 #include "playtest/plays/menu_steps.h"
@@ -24,6 +25,8 @@ int Respawns(const Playtest& play) { return play.CountLogged("respawning..."); }
 
 void PlayEscapeRun(Playtest& play) {
   play.Launch({.scene = "EscapeRun"});
+  BodyWatch bodies(play, "worst_penetration_m");
+  bodies.AddPlayer();
   const std::vector<Ref<ParkourAI>> guides = FindAll<ParkourAI>();
   play.Expect(!guides.empty(), "guides on the course");
   std::vector<int> lastPoints(guides.size()), laps(guides.size());

@@ -1,3 +1,4 @@
+#include "playtest/body_watch.h"
 #include "playtest/plays/yard_lanes.h"
 #include "playtest/yard_stations.h"
 
@@ -139,6 +140,8 @@ void PlayYardClimb(Playtest& play) {
   play.Launch({.scene = "Yard"});
   ParkourPilot pilot(play);
   WatchForBodyInGeometry(pilot);
+  BodyWatch bodies(play, "worst_penetration_m");
+  bodies.AddPlayer();
   GoToLane(pilot, kTowerLane);
   ClimbTheFace(pilot);
   DescendTheBalconies(pilot);

@@ -2,6 +2,7 @@
 #include "content/scenes/yard/runner_course.h"
 #include "game/core/camera/see_through.h"
 #include "game/parkour_ai/ai_controller.h"
+#include "playtest/body_watch.h"
 #include "playtest/parkour_pilot.h"
 #include "playtest/yard_stations.h"
 
@@ -424,6 +425,13 @@ void StopTheChaser(Watch& watch) {
 void PlayYardRunners(Playtest& play) {
   play.Launch({.scene = "Yard"});
   ParkourPilot pilot(play);
+  BodyWatch bodies(play, "worst_penetration_m");
+  bodies.AddPlayer();
+  BodyWatch runners(play, "worst_runner_penetration_m");
+  for (const Ref<AIController>& brain : FindAll<AIController>())
+    runners.Add(Ref<SceneObject>(brain->object()), brain->object().Get<Animator>()
+                                                       ? brain->object().Get<Animator>()
+                                                       : brain->object().GetInChildren<Animator>());
   Watch watch(pilot);
   VisitTheMeadow(watch);
   WatchTheLappers(watch);
