@@ -1,4 +1,6 @@
+#include <algorithm>
 #include <limits>
+#include <vector>
 
 #include "course.h"
 #include "engine/render/skinned_mesh_renderer.h"
@@ -441,7 +443,7 @@ TEST(Climbing, MovingAlongTheWallKeepsTheBodyOutOfTheLips) {
   } cases[] = {{"up", kUp * 0.7f, {W}, 1, {60}},
                {"down", kDown * 0.7f, {S}, 1, {60}},
                {"sideways", kZero, {A}, 1, {60}},
-               {"jumping up", {0.45f, 1.25f, 0}, {W, D, Space}, 0, {60}},
+               {"jumping up", {0.45f, 1.25f, 0}, {W, D, Space}, 0, {20, 23, 30, 60, 144}},
                {"jumping down", {-0.45f, -1.25f, 0}, {S, Space}, 0, {20, 60, 144}}};
   for (const auto& [what, next, keys, watchedAfter, rates] : cases) {
     for (const float fps : rates) {
@@ -456,6 +458,41 @@ TEST(Climbing, MovingAlongTheWallKeepsTheBodyOutOfTheLips) {
       EXPECT_LT(deepest.depth, 0.02f) << what << " at " << fps << " fps: " << deepest;
       EXPECT_NEAR(hanger.hold().y, kHeight + next.y, 0.01f) << what << " at " << fps << " fps";
     }
+  }
+}
+
+// A move from a braced hold to a free one blends the hang type on the clip's own time: a frame behind it, at
+// a low rate the legs would still be braced on the wall as the body rose past a lip lower down, knees into
+// it.
+TEST(Climbing, AJumpIntoAFreeHangBlendsTheHangAlikeAtEveryRate) {
+  const auto blendOf = [](float fps) {
+    Hanger hanger(true, fps);
+    AddLedge(hanger.root, {-1.05f, kHeight + 1.25f, kFace}, {1.95f, kHeight + 1.25f, kFace});
+    hanger.Hold({W, D, Space});
+    EXPECT_TRUE(hanger.Until([&] { return hanger.parkour->InAction; })) << fps << " fps";
+    hanger.Hold({});
+    std::vector<Vec2> blend;  // The state's normalized time and the hang type after each frame.
+    hanger.Until([&] {
+      const StateInfo jump = hanger.animator->nextState();
+      if (jump.name == "ClimbTree")
+        blend.push_back({jump.normalizedTime, hanger.animator->GetFloat("freeHang")});
+      return !hanger.parkour->InAction;
+    });
+    EXPECT_EQ(hanger.climbing->hangType(), HangType::freeHang) << fps << " fps";
+    return blend;
+  };
+  const std::vector<Vec2> fine = blendOf(144);
+  for (const float fps : {20, 23, 30, 60}) {
+    float worst = 0, at = 0;
+    for (const Vec2 frame : blendOf(fps)) {
+      const auto after = std::ranges::find_if(fine, [&](Vec2 each) { return each.x >= frame.x; });
+      if (after == fine.begin() || after == fine.end()) continue;
+      const Vec2 before = *(after - 1);
+      const float off =
+          std::abs(frame.y - Lerp(before.y, after->y, InverseLerp(before.x, after->x, frame.x)));
+      if (off > worst) worst = off, at = frame.x;
+    }
+    EXPECT_LT(worst, 0.02f) << fps << " fps, at " << at << " of the jump";
   }
 }
 

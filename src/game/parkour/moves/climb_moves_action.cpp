@@ -110,6 +110,10 @@ Routine ClimbMoves::DoClimbingAction(ClimbOptions move) {
   co_await NextFrame();
 
   const float length = animator->nextState().length;
+  // The frame waited for has already played the start of the state, so the pose is that far ahead of
+  // `timer`. The hang type blends on the pose's time: a frame behind it, and so further at a low rate, the
+  // legs would still stand on the wall as the body rose past a lip lower down.
+  const float ahead = animator->nextState().normalizedTime;
   for (float timer = 0; timer <= length;) {
     timer += Time::delta();
     const float fraction = timer / length;
@@ -119,7 +123,7 @@ Routine ClimbMoves::DoClimbingAction(ClimbOptions move) {
       if (move.rotate && fraction >= move.matchParams->startTime)
         TurnToHold(move, fraction, Time::delta() / length);
     }
-    if (move.climbTransition != 0) BlendHangType(move, fraction);
+    if (move.climbTransition != 0) BlendHangType(move, fraction + ahead);
     if (move.ikAssist) {
       ikEnabled = true;
       DoShimmy(fraction, move.mirror);
