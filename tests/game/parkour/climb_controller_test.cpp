@@ -241,15 +241,16 @@ TEST(Climbing, ALeapToASwingBarCatchesItWithoutEnteringIt) {
 }
 
 // Along three bars and on to a roof with the jump key held, as the lanes have them: each flight takes over as
-// the hands let go of the bar behind, under it, and they reach the next one from above.
+// the hands let go of the bar behind, under it, and they reach the next one from above. At every whole rate:
+// where in a long frame the catch of the next bar falls decides how long the flight's arms reach on at it.
 TEST(Climbing, SwingingAlongBarsKeepsTheHandsOutOfThem) {
   constexpr Vec3 kFirst{0, 2, 2.8f};
   const struct {
     float step, roofAhead;  // Metres.
   } lanes[] = {{1.9f, 1.2f}, {kSwingBarStep.z, 1.2f}, {1.9f, 2.4f}};
   for (const auto& [step, roofAhead] : lanes) {
-    for (const float fps : {20, 23, 30, 41, 60, 77, 113, 144}) {
-      Course course(fps);
+    for (int fps = 20; fps <= 144; ++fps) {
+      Course course(static_cast<float>(fps));
       std::vector<Vec3> bars;
       for (int i = 0; i < 3; ++i)
         bars.push_back(kFirst + Vec3{0, kSwingBarStep.y, step} * static_cast<float>(i));

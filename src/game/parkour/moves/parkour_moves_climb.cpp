@@ -92,7 +92,9 @@ void ParkourMoves::Approach(Flight& flight, Catch& hold) {
   // The last frame of the flight ends at the hang, not a frame's travel past it into the wall.
   if (flight.timer <= time) Fly(flight, std::min(Time::delta(), time - flight.timer));
   if (hold.entered) return;
-  if (flight.timer >= time * (1 - kCatchShare)) {
+  // The catch starts in the frame that flies into its share, not the frame after: a long frame would
+  // otherwise hold the flight's reaching arms on, into the bar or lip ahead, well into that share.
+  if (flight.timer + Time::delta() > time * (1 - kCatchShare)) {
     animator->CrossFade(hold.state, 0.3f);
     animator->Step(0);
     hold.entered = true;
