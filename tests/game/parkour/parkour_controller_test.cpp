@@ -326,9 +326,16 @@ TEST(Parkour, AWallRunStepsOnTheWallAndNotIntoIt) {
 // The jump off the wall turns in place against it: the raised fist sweeps along it, and once the back is to
 // it the leap's trailing leg swings behind.
 TEST(Parkour, AJumpOffAWallRunKeepsTheLimbsOutOfTheWall) {
+  // At 24, 29, 48, 53, 62 and 67 fps the take-off comes while the kicked-back heel leads the pointed toes.
   for (const auto& [fps, face, after] : {std::tuple{20.0f, 0.5f, 0.4f},
+                                         {24.0f, 0.5f, 0.4f},
+                                         {29.0f, 0.5f, 0.4f},
                                          {30.0f, 0.5f, 0.4f},
+                                         {48.0f, 0.5f, 0.4f},
+                                         {53.0f, 0.5f, 0.4f},
                                          {60.0f, 0.5f, 0.4f},
+                                         {62.0f, 0.5f, 0.4f},
+                                         {67.0f, 0.5f, 0.4f},
                                          {144.0f, 0.5f, 0.4f},
                                          {60.0f, 0.3f, 0.45f},
                                          {144.0f, 0.3f, 0.6f}}) {

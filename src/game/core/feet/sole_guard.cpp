@@ -1,6 +1,6 @@
 #include "game/core/feet/sole_guard.h"
 
-#include <array>
+#include <vector>
 
 #include "engine/physics/queries.h"
 
@@ -90,12 +90,15 @@ float HandDepth(const Animator& animator, Limb hand, LayerMask groundLayer) {
   return depth;
 }
 
-// The knuckles or the ball of the foot, and where the finger tips or the toe tips end.
-std::array<Vec3, 2> FarPartsOf(const Animator& animator, Limb limb) {
+// The knuckles or the ball of the foot, where the finger tips or the toe tips end, and the back of the heel:
+// a leg kicked back with the toes pointed, as at a leap's take-off, leads with the heel, not the toes.
+std::vector<Vec3> FarPartsOf(const Animator& animator, Limb limb) {
   const Bone tipBone = static_cast<Bone>(Index(EndBone(limb)) + 1);
   const SceneObject& tip = *animator.bone(tipBone);
-  const Vec3 end = IsHand(limb) ? Normalized(RestOffset(tipBone)) * kFingerLength : kForward * kToeLength;
-  return {tip.position(), tip.TransformPoint(end)};
+  if (IsHand(limb))
+    return {tip.position(), tip.TransformPoint(Normalized(RestOffset(tipBone)) * kFingerLength)};
+  const Vec3 heel = animator.bone(EndBone(limb))->TransformPoint({0, -kAnkleHeight, -kHeelLength});
+  return {tip.position(), tip.TransformPoint(kForward * kToeLength), heel};
 }
 
 }  // namespace
