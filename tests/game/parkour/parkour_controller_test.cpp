@@ -120,22 +120,34 @@ std::pair<Vec3, Vec3> SprintAtABlock(Course& course, float face, float height, f
 }
 
 // Sprinting up to a block, the hand that swings forward meets its face just under the top, turned on its side
-// as a running hand is: there the little finger is lowest, well below the middle of the fingers.
+// as a running hand is: there the little finger is lowest, well below the middle of the fingers. Pressed only
+// as the face comes within reach, the jump starts the move a frame later, up to a long frame's stride nearer
+// the face, where the swinging forearm comes in through the face under the top. Where the move starts in the
+// stride depends on the frame rate, so every whole rate is run.
 TEST(Parkour, ASprintUpToABlockKeepsTheSwingingHandOutOfIt) {
   constexpr float kHeight = 1.5f, kDepth = 2.5f;
-  const auto isHand = [](const SceneObject& bone) {
-    return bone.name.ends_with("Hand") || bone.name.ends_with("Fingers");
+  const auto isArm = [](const SceneObject& bone) {
+    return bone.name.ends_with("Hand") || bone.name.ends_with("Fingers") || bone.name.ends_with("LowerArm");
   };
-  for (const float fps : {20, 23, 77}) {
-    for (float runUp = 8; runUp < 9.6f; runUp += 0.1f) {
-      Course course(fps);
-      const auto [low, high] = SprintAtABlock(course, runUp, kHeight, kDepth);
-      float deepest = 0;
-      course.Until([&] {
-        deepest = std::max(deepest, SkinDepthIn(*course.body, low, high, isHand));
-        return course.parkour->InAction;
-      });
-      EXPECT_LT(deepest, 0.02f) << deepest << ", " << runUp << " m away, " << fps << " fps";
+  for (int fps = 20; fps <= 144; ++fps) {
+    for (const bool pressedInReach : {false, true}) {
+      for (float runUp = 8; runUp < 9.6f; runUp += 0.1f) {
+        Course course(fps);
+        const auto [low, high] = SprintAtABlock(course, runUp, kHeight, kDepth);
+        float deepest = 0;
+        const auto measure = [&] {
+          deepest = std::max(deepest, SkinDepthIn(*course.body, low, high, isArm));
+        };
+        if (pressedInReach) {
+          course.Hold({W, LeftShift});
+          const auto scanner = course.body->Get<Kelvo_ThirdPerson::EnvironmentScanner>();
+          course.Until([&] { return measure(), scanner->ObstacleCheck(false).forwardHitFound; });
+          course.Hold({W, LeftShift, Space});
+        }
+        course.Until([&] { return measure(), course.parkour->InAction; });
+        EXPECT_LT(deepest, 0.02f) << deepest << ", " << runUp << " m away, " << fps << " fps"
+                                  << (pressedInReach ? ", pressed in reach" : ", held");
+      }
     }
   }
 }

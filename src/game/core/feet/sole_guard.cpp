@@ -104,16 +104,25 @@ std::vector<Vec3> FarPartsOf(const Animator& animator, Limb limb) {
 }  // namespace
 
 void KeepLimbOutOfWalls(Animator& animator, Limb limb, LayerMask solids) {
-  constexpr float kSkin = 0.03f;   // Round a part, and a little room.
-  constexpr float kSteepest = 45;  // Degrees from up of a face that the ground guards leave alone.
+  constexpr float kSkin = 0.03f;      // Round a part, and a little room.
+  constexpr float kSteepest = 45;     // Degrees from up of a face that the ground guards leave alone.
+  constexpr float kHandWidth = 0.1f;  // Under a top's edge, where a hand that comes onto the top crosses it.
   const Vec3 joint = JointOf(animator, limb).position();
+  const Vec3 elbow = animator.bone(static_cast<Bone>(Index(EndBone(limb)) - 1))->position();  // Or knee.
+  const auto steep = [&](const Hit& hit) { return Angle(hit.normal, kUp) > kSteepest; };
   Vec3 back;
   for (const Vec3 part : FarPartsOf(animator, limb)) {
     const Vec3 along = Normalized(part - joint), skin = part + along * kSkin;
     const Hit wall = Physics::Linecast(joint, skin, solids);
-    if (!wall || Angle(wall.normal, kUp) <= kSteepest || wall.collider->ClosestPoint(skin) != skin) continue;
-    // Under a top within their reach, as at a step, the ground guards lift the limb onto it instead.
-    if (const Hit top = GroundOver(skin, joint.y, solids); top && top.collider == wall.collider) continue;
+    if (!wall || !steep(wall) || wall.collider->ClosestPoint(skin) != skin) continue;
+    // Under a top within their reach, as at a step, the ground guards lift the limb onto it instead; but not
+    // where the forearm itself comes in through the face well under the top, as a running arm does that
+    // swings in under a block's top: lifting the hand would leave the forearm there.
+    const Hit fromElbow = Physics::Linecast(elbow, skin, solids);
+    const Hit top = GroundOver(skin, joint.y, solids);
+    const bool throughFace = IsHand(limb) && fromElbow && fromElbow.collider == wall.collider &&
+                             steep(fromElbow) && fromElbow.point.y < top.point.y - kHandWidth;
+    if (top && top.collider == wall.collider && !throughFace) continue;
     if (const Vec3 out = along * -Distance(wall.point, skin); SqrLength(out) > SqrLength(back)) back = out;
   }
   if (IsZero(back)) return;
