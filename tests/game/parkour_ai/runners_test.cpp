@@ -307,6 +307,75 @@ TEST(Runner, SwingsOverTheSameBarTwice) {
   }
 }
 
+// A roof, three bars each 1.9 m on and 0.35 m below the last, and a lower roof beyond, linked as the
+// yard's swing lane is: the runner chasing the player there climb jumps from bar to bar.
+struct Bars : Field {
+  static constexpr Vec3 kFirst{0, 6.3f, 6.8f}, kStep{0, -0.35f, 1.9f};
+  static constexpr float kStartTop = 4.3f, kEndTop = 3.6f, kEndFace = 11.8f;
+  explicit Bars(float fps)
+      : Field(
+            [](Field& f) {
+              f.Solid({-3, 0, 1}, {3, kStartTop, 4});
+              f.Solid({-3, 0, kEndFace}, {3, kEndTop, 18});
+              std::vector<SceneObject*> bars;
+              for (int i = 0; i < 3; ++i) {
+                const Vec3 bar = kFirst + kStep * static_cast<float>(i);
+                bars.push_back(&AddSwingBar(*f.level, bar + kLeft * 1.5f, bar + kRight * 1.5f, 0));
+              }
+              // The link ends on the last bar's near side, as the yard's does.
+              const Vec3 takeOff{0, kStartTop, 4 - kLinkClearance};
+              SceneObject& last = ClimbAI::GetNearestPoint(*bars.back(), takeOff)->object();
+              last.Add<SphereCollider>(0.01f).SetEnabled(false);
+              AddClimbLink(*f.level, takeOff, {0, kEndTop, kEndFace + 1.5f}, *bars.front(), last);
+            },
+            {0, kStartTop, 2}, fps) {
+    Chase({0, kEndTop, 15});
+  }
+  // The root's place at each frame of the first climb jump, by the jump's normalized time.
+  std::map<float, Vec3> FirstJump() {
+    std::map<float, Vec3> path;
+    int jumps = 0;
+    bool wasJumping = false;
+    RunUntil(
+        [&] {
+          const StateInfo state = runner->Get<Animator>()->nextState();
+          const bool jumping = state.name == std::string_view("ClimbTree");
+          jumps += jumping && !wasJumping;
+          wasJumping = jumping;
+          if (jumping && jumps == 1) path[state.normalizedTime] = runner->position();
+          return jumps > 1 || runner->position().z > kEndFace + 1;
+        },
+        20);
+    return path;
+  }
+};
+
+// The jump's match takes over from the fade into it at one time of the jump, whatever the rate: once it
+// started in the first frame after the fade, up to a frame later at some rates, and a match that starts
+// late carries the body on under the bar behind the hands, which leave the grip through the bar.
+TEST(Runner, JumpsFromBarToBarAlikeAtEveryRate) {
+  const std::map<float, Vec3> reference = Bars(144).FirstJump();
+  ASSERT_GT(reference.size(), 50u);
+  const auto at = [&](float time) {
+    const auto after = reference.lower_bound(time);
+    if (after == reference.begin() || after == reference.end()) return Vec3{std::nanf("")};
+    const auto before = std::prev(after);
+    return Lerp(before->second, after->second, InverseLerp(before->first, after->first, time));
+  };
+  for (int fps = 20; fps <= 30; ++fps) {
+    const std::map<float, Vec3> path = Bars(static_cast<float>(fps)).FirstJump();
+    ASSERT_FALSE(path.empty()) << fps << " fps";
+    float worst = 0, when = 0;
+    for (const auto& [time, root] : path) {
+      const Vec3 expected = at(time);
+      if (std::isnan(expected.x)) continue;
+      if (Distance(root, expected) > worst)
+        std::tie(worst, when) = std::tuple(Distance(root, expected), time);
+    }
+    EXPECT_LT(worst, 0.03f) << fps << " fps, at " << when << " of the jump";
+  }
+}
+
 TEST(Runner, GoesOnFromASwingingLedgeThatItClimbedTo) {
   Field field([](Field& f) {
     f.Solid({-3, 0, 5}, {3, 4, 12});

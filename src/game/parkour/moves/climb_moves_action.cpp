@@ -97,6 +97,7 @@ void ClimbMoves::TurnToHold(const ClimbOptions& move, float fraction, float play
 }
 
 Routine ClimbMoves::DoClimbingAction(ClimbOptions move) {
+  constexpr float kFade = 0.2f;
   ParkourMoves& moves = parkour();
   moves.EnableRootMotion();
   moves.InAction = true;
@@ -106,7 +107,7 @@ Routine ClimbMoves::DoClimbingAction(ClimbOptions move) {
   leavingFootholds_ = move.leavesFootholds ? move.anim : "";
   changingHang_ = move.climbTransition != 0;
   if (move.matchParams) PrepareMatch(move);
-  animator->CrossFadeSeconds(move.anim, 0.2f);
+  animator->CrossFadeSeconds(move.anim, kFade);
   co_await NextFrame();
 
   const float length = animator->nextState().length;
@@ -114,11 +115,19 @@ Routine ClimbMoves::DoClimbingAction(ClimbOptions move) {
   // `timer`. The hang type blends on the pose's time: a frame behind it, and so further at a low rate, the
   // legs would still stand on the wall as the body rose past a lip lower down.
   const float ahead = animator->nextState().normalizedTime;
+  // The match takes over where the fade ends, at one time of the state whatever the rate. Were it set in the
+  // first frame after the fade, it would start up to a frame later at some rates, with less of its window
+  // left to carry the body: on a jump from bar to bar the body then trails the hands, which leave the grip,
+  // and the forearms pass through the bar.
+  if (move.matchParams) {
+    const TargetMatchParams& match = *move.matchParams;
+    animator->MatchTarget(match.pos, match.rot, match.target, {match.posWeight, 0},
+                          std::max(match.startTime, kFade / length), match.endTime);
+  }
   for (float timer = 0; timer <= length;) {
     timer += Time::delta();
     const float fraction = timer / length;
     if (move.matchParams) {
-      moves.MatchTarget(*move.matchParams);
       if (fraction < move.stepsInBy) StepIn(move, fraction);
       if (move.rotate && fraction >= move.matchParams->startTime)
         TurnToHold(move, fraction, Time::delta() / length);
