@@ -178,6 +178,41 @@ TEST(Parkour, ASprintWithTheJumpHeldStartsTheMoveAsFarFromTheFaceAtAnyRate) {
   }
 }
 
+// At a run, the jump pressed as a hurdle's face comes within reach starts the vault once the frame has run:
+// on the game's physics step a frame above 30 fps runs in one piece, so the vault starts up to a stride
+// nearer the face. There the hand that swings forward meets the face a hand's width under the top, its
+// knuckles coming in through the face and its finger tips crossing it nearer the top. Tops a few millimetres
+// apart meet the hand at each height along it.
+TEST(Parkour, AHurdleJumpedAtARunKeepsTheSwingingFingersOutOfItsFace) {
+  constexpr float kDepth = 0.28f, kPhysicsStep = 0.0334f;  // As the game's scenes step.
+  for (const float fps : {22, 30, 45, 60}) {
+    for (const float runUp : {10.0f, 10.5f}) {
+      for (int millimetres = 1000; millimetres <= 1100; millimetres += 5) {
+        const float height = static_cast<float>(millimetres) / 1000;
+        Course course(fps);
+        Time::SetPhysicsStep(kPhysicsStep);
+        course.AddFloor();
+        const Vec3 low{-2, 0, runUp}, high{2, height, runUp + kDepth};
+        course.AddSolid(low, high);
+        course.Start();
+        float deepest = 0;
+        const auto measured = [&](bool done) {
+          deepest = std::max(deepest, course.SkinDepthIn(low, high));
+          return done;
+        };
+        const auto scanner = course.body->Get<Kelvo_ThirdPerson::EnvironmentScanner>();
+        course.Hold({W});
+        course.Until([&] { return measured(scanner->ObstacleCheck(false).forwardHitFound); });
+        course.Hold({W, Space});
+        course.Until([&] { return measured(course.parkour->InAction); });
+        course.Until([&] { return measured(!course.parkour->InAction); });
+        EXPECT_LT(deepest, 0.02f) << deepest << " m in, " << height << " m high, " << runUp << " m away, "
+                                  << fps << " fps";
+      }
+    }
+  }
+}
+
 TEST(Parkour, PrefersTheFirstRecordThatTheSpeedAllows) {
   for (const float runUp : {0.5f, 6.0f}) {
     Course course;

@@ -110,7 +110,10 @@ void KeepLimbOutOfWalls(Animator& animator, Limb limb, LayerMask solids) {
   const Vec3 joint = JointOf(animator, limb).position();
   const Vec3 elbow = animator.bone(static_cast<Bone>(Index(EndBone(limb)) - 1))->position();  // Or knee.
   const auto steep = [&](const Hit& hit) { return Angle(hit.normal, kUp) > kSteepest; };
-  Vec3 back;
+  const auto longer = [](Vec3& longest, Vec3 out) {
+    if (SqrLength(out) > SqrLength(longest)) longest = out;
+  };
+  Vec3 back, lifted;
   for (const Vec3 part : FarPartsOf(animator, limb)) {
     const Vec3 along = Normalized(part - joint), skin = part + along * kSkin;
     const Hit wall = Physics::Linecast(joint, skin, solids);
@@ -122,10 +125,13 @@ void KeepLimbOutOfWalls(Animator& animator, Limb limb, LayerMask solids) {
     const Hit top = GroundOver(skin, joint.y, solids);
     const bool throughFace = IsHand(limb) && fromElbow && fromElbow.collider == wall.collider &&
                              steep(fromElbow) && fromElbow.point.y < top.point.y - kHandWidth;
-    if (top && top.collider == wall.collider && !throughFace) continue;
-    if (const Vec3 out = along * -Distance(wall.point, skin); SqrLength(out) > SqrLength(back)) back = out;
+    const bool liftedOntoTop = top && top.collider == wall.collider && !throughFace;
+    longer(liftedOntoTop ? lifted : back, along * -Distance(wall.point, skin));
   }
   if (IsZero(back)) return;
+  // Drawn back, the limb no longer has the ground guards' lift: a part left to it, such as the finger tips
+  // of a hand whose knuckles come in through the face, must come out of the face as well.
+  longer(back, lifted);
   const SceneObject& end = *animator.bone(EndBone(limb));
   animator.SetIkPosition(limb, end.position() + back);
   animator.SetIkRotation(limb, end.rotation());
