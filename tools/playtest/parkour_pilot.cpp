@@ -16,11 +16,18 @@ Vec3 GripOf(const Animator& animator, Limb hand) {
   return animator.bone(EndBone(hand))->pose().TransformPoint(RestGrip(hand));
 }
 
-// From the rim of the box's top face, which is where a hand holds a ledge or a bar.
+// A ledge is a box, and a bar a round collider along its length, whose grips lie on the square round it.
+bool IsHoldable(const Collider& ledge) {
+  const ColliderShape::Kind kind = ledge.Shape().kind;
+  return kind == ColliderShape::Kind::Box || kind == ColliderShape::Kind::Round;
+}
+
+// From the rim of the top face of the box (or of the square round a bar), which is where a hand holds it.
 float DistanceToTopEdge(const Collider& ledge, Vec3 point) {
-  const ColliderShape box = ledge.Shape();
-  const Vec3 local = ledge.object().pose().InverseTransformPoint(point) - box.center;
-  const Vec3 half = box.extents;
+  const ColliderShape shape = ledge.Shape();
+  const Vec3 local = ledge.object().pose().InverseTransformPoint(point) - shape.center;
+  const Vec3 half =
+      shape.kind == ColliderShape::Kind::Round ? Abs(shape.extents) + kOne * shape.radius : shape.extents;
   Vec3 rim{Clamp(local.x, -half.x, half.x), half.y, Clamp(local.z, -half.z, half.z)};
   if (std::abs(rim.x) < half.x && std::abs(rim.z) < half.z) {  // Over the top: the nearer side's edge.
     if (half.x - std::abs(rim.x) < half.z - std::abs(rim.z)) {
@@ -85,7 +92,7 @@ void ParkourPilot::Finish() {
   if (!hanging()) return;
   play.Frames();
   const Ref<Collider> ledge = climbing->currentPoint()->object().parent()->Get<Collider>();
-  play.Expect(ledge && ledge->Shape().kind == ColliderShape::Kind::Box, "a box to hold at {}", Whereabouts());
+  play.Expect(ledge && IsHoldable(*ledge), "a ledge or a bar to hold at {}", Whereabouts());
   for (const Limb hand : {Limb::LeftHand, Limb::RightHand}) {
     const Vec3 grip = GripOf(*animator, hand), wrist = animator->bone(EndBone(hand))->position();
     const float error = DistanceToTopEdge(*ledge, grip);
