@@ -172,25 +172,43 @@ TEST(Climbing, AGrabFromTheGroundKeepsTheBodyOutOfTheWall) {
   }
 }
 
+// Runs from the origin at a wall whose face is at z = `face`, presses the grab in the frame in which the face
+// comes within the scanner's reach, and plays it out into the hang. Gives how deep the skin went into the
+// wall from that frame on.
+float DeepestInAGrabAtTheEndOfARun(float fps, float face) {
+  Course course(fps);
+  course.AddFloor();
+  course.AddWall(face, kHeight);
+  course.Start();
+  course.Hold({W});
+  const auto scanner = course.body->Get<Kelvo_ThirdPerson::EnvironmentScanner>();
+  EXPECT_TRUE(course.Until([&] { return scanner->ObstacleCheck(false).forwardHitFound; }, 6)) << "no face";
+  float deepest = course.SkinDepthIn({-3, -20, face}, {3, kHeight, face + 3});
+  course.Hold({W, Space});
+  course.Until([&] {
+    deepest = std::max(deepest, course.SkinDepthIn({-3, -20, face}, {3, kHeight, face + 3}));
+    return course.parkour->IsHanging && !course.parkour->InAction;
+  });
+  return deepest;
+}
+
 // Grabbed at the end of a run, at whatever step of the stride: the fade from the run into the grab swings the
 // leading hand on, toward the wall.
 TEST(Climbing, AGrabAtTheEndOfARunKeepsTheStrideOutOfTheWall) {
   for (const float fps : {20, 144}) {
-    for (const float face : {14.0f, 14.3f, 14.6f, 14.9f, 15.2f, 15.5f, 15.9f}) {
-      Course course(fps);
-      course.AddFloor();
-      course.AddWall(face, kHeight);
-      course.Start();
-      course.Hold({W});
-      const auto scanner = course.body->Get<Kelvo_ThirdPerson::EnvironmentScanner>();
-      ASSERT_TRUE(course.Until([&] { return scanner->ObstacleCheck(false).forwardHitFound; }, 6));
-      course.Hold({W, Space});
-      float deepest = 0;
-      course.Until([&] {
-        deepest = std::max(deepest, course.SkinDepthIn({-3, -20, face}, {3, kHeight, face + 3}));
-        return course.parkour->IsHanging && !course.parkour->InAction;
-      });
-      EXPECT_LT(deepest, 0.02f) << face << " m, " << fps << " fps";
+    for (const float face : {14.0f, 14.3f, 14.6f, 14.9f, 15.2f, 15.5f, 15.9f})
+      EXPECT_LT(DeepestInAGrabAtTheEndOfARun(fps, face), 0.02f) << face << " m, " << fps << " fps";
+  }
+}
+
+// Below about 25 fps a sprint covers more in a frame than lies between the scanner's reach and the stride's
+// reach ahead of the body: the frame in which the face comes within reach may end with the leading knee in
+// the wall. Faces 2 cm apart meet the stride at each of its phases.
+TEST(Climbing, AGrabPressedAsASprintBringsTheFaceWithinReachKeepsTheKneesOutOfTheWall) {
+  for (const float fps : {20, 21, 22}) {
+    for (float face = 14; face < 14.7f; face += 0.02f) {
+      const float deepest = DeepestInAGrabAtTheEndOfARun(fps, face);
+      EXPECT_LT(deepest, 0.02f) << deepest << " m in, face at " << face << " m, " << fps << " fps";
     }
   }
 }

@@ -90,21 +90,62 @@ float HandDepth(const Animator& animator, Limb hand, LayerMask groundLayer) {
   return depth;
 }
 
+// The front of the knee, round which the thigh's skin lies: out along the line from the hip-to-ankle line
+// through the knee, or the body's forward where the leg is straight.
+Vec3 KneeFront(const Animator& animator, Limb foot, Vec3 hip) {
+  constexpr float kKneeRadius = 0.06f;
+  const Vec3 knee = animator.bone(ParentOf(EndBone(foot)))->position();
+  const Vec3 leg = Normalized(animator.bone(EndBone(foot))->position() - hip);
+  const Vec3 out = knee - hip - leg * Dot(knee - hip, leg);
+  const Vec3 front = SqrLength(out) > 1e-6f ? Normalized(out) : animator.object().forward();
+  return knee + front * kKneeRadius;
+}
+
 // The knuckles or the ball of the foot, where the finger tips or the toe tips end, and the back of the heel:
-// a leg kicked back with the toes pointed, as at a leap's take-off, leads with the heel, not the toes.
-std::vector<Vec3> FarPartsOf(const Animator& animator, Limb limb) {
+// a leg kicked back with the toes pointed, as at a leap's take-off, leads with the heel, not the toes. A leg
+// also has its knee, which a running stride carries ahead of the body.
+std::vector<Vec3> FarPartsOf(const Animator& animator, Limb limb, Vec3 joint) {
   const Bone tipBone = static_cast<Bone>(Index(EndBone(limb)) + 1);
   const SceneObject& tip = *animator.bone(tipBone);
   if (IsHand(limb))
     return {tip.position(), tip.TransformPoint(Normalized(RestOffset(tipBone)) * kFingerLength)};
   const Vec3 heel = animator.bone(EndBone(limb))->TransformPoint({0, -kAnkleHeight, -kHeelLength});
-  return {tip.position(), tip.TransformPoint(kForward * kToeLength), heel};
+  return {tip.position(), tip.TransformPoint(kForward * kToeLength), heel, KneeFront(animator, limb, joint)};
+}
+
+constexpr float kSkin = 0.03f;  // Round a part, and a little room.
+
+bool InSolid(const Collider& solid, Vec3 joint, Vec3 part) {
+  const Vec3 skin = part + Normalized(part - joint) * kSkin;
+  return solid.ClosestPoint(skin) == skin;
+}
+
+// The least turn about the hip, towards the walls' faces, that takes every part of the leg out of them. A leg
+// keeps its bend as it swings: drawn in along the hip's line instead, the foot would bend the knee on
+// further ahead, into the wall that the stride runs at.
+Quat SwingOutOfWalls(Vec3 hip, Vec3 foot, const std::vector<Vec3>& parts, const std::vector<Hit>& walls) {
+  constexpr int kHalvings = 10;
+  Vec3 away = kZero;
+  for (const Hit& wall : walls) away += wall.normal;
+  const Quat most = FromToRotation(foot - hip, Normalized(away));
+  const auto out = [&](Quat turn) {
+    for (const Hit& wall : walls) {
+      for (const Vec3 part : parts)
+        if (InSolid(*wall.collider, hip, hip + turn * (part - hip))) return false;
+    }
+    return true;
+  };
+  float low = 0, high = 1;
+  for (int i = 0; i < kHalvings; ++i) {
+    const float middle = (low + high) / 2;
+    (out(Slerp(kIdentity, most, middle)) ? high : low) = middle;
+  }
+  return Slerp(kIdentity, most, high);
 }
 
 }  // namespace
 
 void KeepLimbOutOfWalls(Animator& animator, Limb limb, LayerMask solids) {
-  constexpr float kSkin = 0.03f;      // Round a part, and a little room.
   constexpr float kSteepest = 45;     // Degrees from up of a face that the ground guards leave alone.
   constexpr float kHandWidth = 0.1f;  // Under a top's edge, where a hand that comes onto the top crosses it.
   const Vec3 joint = JointOf(animator, limb).position();
@@ -113,11 +154,13 @@ void KeepLimbOutOfWalls(Animator& animator, Limb limb, LayerMask solids) {
   const auto longer = [](Vec3& longest, Vec3 out) {
     if (SqrLength(out) > SqrLength(longest)) longest = out;
   };
+  const std::vector<Vec3> parts = FarPartsOf(animator, limb, joint);
   Vec3 back, lifted;
-  for (const Vec3 part : FarPartsOf(animator, limb)) {
+  std::vector<Hit> walls;
+  for (const Vec3 part : parts) {
     const Vec3 along = Normalized(part - joint), skin = part + along * kSkin;
     const Hit wall = Physics::Linecast(joint, skin, solids);
-    if (!wall || !steep(wall) || wall.collider->ClosestPoint(skin) != skin) continue;
+    if (!wall || !steep(wall) || !InSolid(*wall.collider, joint, part)) continue;
     // Under a top within their reach, as at a step, the ground guards lift the limb onto it instead; but not
     // where the forearm itself comes in through the face well under the top, as a running arm does that
     // swings in under a block's top: lifting the hand would leave the forearm there.
@@ -127,14 +170,20 @@ void KeepLimbOutOfWalls(Animator& animator, Limb limb, LayerMask solids) {
                              steep(fromElbow) && fromElbow.point.y < top.point.y - kHandWidth;
     const bool liftedOntoTop = top && top.collider == wall.collider && !throughFace;
     longer(liftedOntoTop ? lifted : back, along * -Distance(wall.point, skin));
+    walls.push_back(wall);
   }
   if (IsZero(back)) return;
   // Drawn back, the limb no longer has the ground guards' lift: a part left to it, such as the finger tips
   // of a hand whose knuckles come in through the face, must come out of the face as well.
   longer(back, lifted);
   const SceneObject& end = *animator.bone(EndBone(limb));
-  animator.SetIkPosition(limb, end.position() + back);
-  animator.SetIkRotation(limb, end.rotation());
+  Pose goal{end.position() + back, end.rotation()};  // A hand is drawn back along its shoulder's line.
+  if (!IsHand(limb)) {
+    const Quat swing = SwingOutOfWalls(joint, end.position(), parts, walls);
+    goal = {joint + swing * (end.position() - joint), swing * end.rotation()};
+  }
+  animator.SetIkPosition(limb, goal.position);
+  animator.SetIkRotation(limb, goal.rotation);
   animator.SetIkPositionWeight(limb, 1);
   animator.SetIkRotationWeight(limb, 1);
 }

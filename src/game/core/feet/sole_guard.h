@@ -17,7 +17,8 @@ void PlaceFoot(Animator& animator, Limb foot, FootGoal goal, Vec3 shift, LayerMa
 // The same for a hand that a clip puts on a top or on the ground: a vault's or a roll's.
 void KeepHandOutOfGround(Animator& animator, Limb hand, LayerMask ground);
 // A limb whose tip a clip swings into a solid beside or behind the body, as a turn in place against a wall
-// does, is drawn back along the line from its shoulder or hip until the tip is out.
+// does, is drawn back along the line from its shoulder until the tip is out; a leg, whose knee a stride also
+// carries into a wall ahead, is swung about its hip with its bend kept until toes, heel and knee are out.
 void KeepLimbOutOfWalls(Animator& animator, Limb limb, LayerMask solids);
 // Whether the body still stands on the ground: a climb from there fades in from the run, whose swinging
 // stride the hang's IK does not hold until the feet have left it.
