@@ -258,44 +258,67 @@ TEST(Climbing, ALeapToASwingBarCatchesItWithoutEnteringIt) {
   }
 }
 
+struct BarLane {
+  float step, roofAhead;  // Metres.
+  RateSet rates;
+};
+
+void PrintTo(const BarLane& lane, std::ostream* out) {
+  *out << Format("{} m apart, roof {} m on, ", lane.step, lane.roofAhead) << RateSetName(lane.rates);
+}
+
+class SwingingAlongBars : public testing::TestWithParam<BarLane> {};
+
 // Along three bars and on to a roof with the jump key held, as the lanes have them: each flight takes over as
 // the hands let go of the bar behind, under it, and they reach the next one from above. At every whole rate:
 // where in a long frame the catch of the next bar falls decides how long the flight's arms reach on at it.
-TEST(Climbing, SwingingAlongBarsKeepsTheHandsOutOfThem) {
+TEST_P(SwingingAlongBars, KeepsTheHandsOutOfThem) {
   constexpr Vec3 kFirst{0, 2, 2.8f};
-  const struct {
-    float step, roofAhead;  // Metres.
-  } lanes[] = {{1.9f, 1.2f}, {kSwingBarStep.z, 1.2f}, {1.9f, 2.4f}};
-  for (const auto& [step, roofAhead] : lanes) {
-    for (int fps = 20; fps <= 144; ++fps) {
-      Course course(static_cast<float>(fps));
-      std::vector<Vec3> bars;
-      for (int i = 0; i < 3; ++i)
-        bars.push_back(kFirst + Vec3{0, kSwingBarStep.y, step} * static_cast<float>(i));
-      for (const Vec3 bar : bars) AddSwingBar(course.root, bar + kLeft * 1.5f, bar + kRight * 1.5f, -9);
-      const Vec3 roof = bars.back() + Vec3{0, -2, roofAhead};
-      course.AddSolid({-3, roof.y - 1, roof.z}, {3, roof.y, roof.z + 6});
-      course.AddSolid({-2, -9, -3}, {2, 0, 0.35f});
-      course.Start();
-      course.Hold({Space});
-      std::vector<float> deepest(bars.size());
-      const bool landed = course.Until(
-          [&] {
-            for (size_t i = 0; i < bars.size(); ++i) {
-              const float in =
-                  course.SkinDepthIn(bars[i] + Vec3{-1.5f, -0.09f, -0.045f}, bars[i] + Vec3{1.5f, 0, 0.045f});
-              deepest[i] = std::max(deepest[i], in);
-            }
-            return course.position().z > roof.z && course.free();
-          },
-          8);
-      EXPECT_TRUE(landed) << step << " m apart, roof " << roofAhead << " m on, " << fps << " fps";
-      for (size_t i = 0; i < bars.size(); ++i)
-        EXPECT_LT(deepest[i], 0.02f) << "bar " << i + 1 << ", " << step << " m apart, roof " << roofAhead
-                                     << " m on, " << fps << " fps";
-    }
+  const auto& [step, roofAhead, rates] = GetParam();
+  for (const int fps : Rates(rates)) {
+    Course course(static_cast<float>(fps));
+    std::vector<Vec3> bars;
+    for (int i = 0; i < 3; ++i)
+      bars.push_back(kFirst + Vec3{0, kSwingBarStep.y, step} * static_cast<float>(i));
+    for (const Vec3 bar : bars) AddSwingBar(course.root, bar + kLeft * 1.5f, bar + kRight * 1.5f, -9);
+    const Vec3 roof = bars.back() + Vec3{0, -2, roofAhead};
+    course.AddSolid({-3, roof.y - 1, roof.z}, {3, roof.y, roof.z + 6});
+    course.AddSolid({-2, -9, -3}, {2, 0, 0.35f});
+    course.Start();
+    course.Hold({Space});
+    std::vector<std::pair<Vec3, Vec3>> solids;
+    for (const Vec3 bar : bars)
+      solids.emplace_back(bar + Vec3{-1.5f, -0.09f, -0.045f}, bar + Vec3{1.5f, 0, 0.045f});
+    std::vector<float> deepest(bars.size());
+    const bool landed = course.Until(
+        [&] {
+          const std::vector<float> in = SkinDepthsIn(*course.body, solids);
+          for (size_t i = 0; i < bars.size(); ++i) deepest[i] = std::max(deepest[i], in[i]);
+          return course.position().z > roof.z && course.free();
+        },
+        8);
+    EXPECT_TRUE(landed) << step << " m apart, roof " << roofAhead << " m on, " << fps << " fps";
+    for (size_t i = 0; i < bars.size(); ++i)
+      EXPECT_LT(deepest[i], 0.02f) << "bar " << i + 1 << ", " << step << " m apart, roof " << roofAhead
+                                   << " m on, " << fps << " fps";
   }
 }
+
+// Three lanes, each at every whole rate, in sets.
+constexpr int kBarRateSets = 3;
+
+std::vector<BarLane> BarLanes() {
+  std::vector<BarLane> lanes;
+  for (const auto& [step, roofAhead] : {std::pair{1.9f, 1.2f}, {kSwingBarStep.z, 1.2f}, {1.9f, 2.4f}})
+    for (const RateSet rates : RateSets(kBarRateSets)) lanes.push_back({step, roofAhead, rates});
+  return lanes;
+}
+
+INSTANTIATE_TEST_SUITE_P(Climbing, SwingingAlongBars, testing::ValuesIn(BarLanes()),
+                         [](const testing::TestParamInfo<BarLane>& lane) {
+                           return Format("Lane{}{}", lane.index / kBarRateSets + 1,
+                                         RateSetName(lane.param.rates));
+                         });
 
 // A jump ahead from a bar, without a swing: the hand that lets go first goes under the bar before it swings
 // ahead, and the one that holds on lets go as the flight takes over, down and back out of the bar's way.

@@ -78,3 +78,27 @@ struct Course {
   Ref<Animator> animator;
   std::set<std::string> states;
 };
+
+// Every `every`th whole frame rate from `first` up to 144: so that a test over every rate can run as several
+// side by side, each with its share of the low rates and of the high ones, which take longer.
+struct RateSet {
+  int first, every;
+};
+
+inline std::vector<int> Rates(RateSet set) {
+  constexpr int kHighest = 144;
+  std::vector<int> rates;
+  for (int fps = set.first; fps <= kHighest; fps += set.every) rates.push_back(fps);
+  return rates;
+}
+
+// All the whole rates from 20 to 144, in `count` sets.
+inline std::vector<RateSet> RateSets(int count) {
+  constexpr int kLowest = 20;
+  std::vector<RateSet> sets;
+  for (int i = 0; i < count; ++i) sets.push_back({kLowest + i, count});
+  return sets;
+}
+
+inline std::string RateSetName(RateSet set) { return Format("From{}Every{}fps", set.first, set.every); }
+inline void PrintTo(RateSet set, std::ostream* out) { *out << RateSetName(set); }

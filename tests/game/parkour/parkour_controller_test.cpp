@@ -1,3 +1,4 @@
+#include "content/clips/gaits.h"
 #include "course.h"
 
 namespace {
@@ -119,20 +120,41 @@ std::pair<Vec3, Vec3> SprintAtABlock(Course& course, float face, float height, f
   return {low, high};
 }
 
+// Run-ups to the face from 8 m on, `count` of them, such that the frame which reaches a given distance from
+// the face comes at points spread evenly over one frame's stride, and the sprint at points spread over its
+// step (a hand swings forward with each step). Where the two meet changes with the frame rate.
+std::vector<float> RunUpsAcrossTheStrides(int fps, int count) {
+  constexpr float kFirst = 8, kGolden = 0.618034f;
+  const Gait sprint = SprintGait();
+  const float frame = sprint.speed / static_cast<float>(fps), step = sprint.speed * sprint.seconds / 2;
+  std::vector<float> runUps;
+  for (int i = 0; i < count; ++i) {
+    const float inFrame = static_cast<float>(i) / static_cast<float>(count);
+    const float inStep = std::fmod(static_cast<float>(fps + i) * kGolden, 1.0f);
+    const float frames = std::max(0.0f, std::round(inStep * step / frame - inFrame));
+    runUps.push_back(kFirst + (frames + inFrame) * frame);
+  }
+  return runUps;
+}
+
 // Sprinting up to a block, the hand that swings forward meets its face just under the top, turned on its side
 // as a running hand is: there the little finger is lowest, well below the middle of the fingers. Pressed only
 // as the face comes within reach, the jump starts the move a frame later, up to a long frame's stride nearer
 // the face, where the swinging forearm comes in through the face under the top. Where the move starts in the
-// stride depends on the frame rate, so every whole rate is run.
-TEST(Parkour, ASprintUpToABlockKeepsTheSwingingHandOutOfIt) {
+// frame's stride and in the sprint's depends on the frame rate, so every whole rate is run.
+class ASprintUpToABlock : public testing::TestWithParam<RateSet> {};
+
+TEST_P(ASprintUpToABlock, KeepsTheSwingingHandOutOfIt) {
   constexpr float kHeight = 1.5f, kDepth = 2.5f;
+  // Held, the move starts where the scan first reaches the face, in whatever frame: only the step matters.
+  constexpr int kHeldRunUps = 4, kPressedRunUps = 8;
   const auto isArm = [](const SceneObject& bone) {
     return bone.name.ends_with("Hand") || bone.name.ends_with("Fingers") || bone.name.ends_with("LowerArm");
   };
-  for (int fps = 20; fps <= 144; ++fps) {
+  for (const int fps : Rates(GetParam())) {
     for (const bool pressedInReach : {false, true}) {
-      for (float runUp = 8; runUp < 9.6f; runUp += 0.1f) {
-        Course course(fps);
+      for (const float runUp : RunUpsAcrossTheStrides(fps, pressedInReach ? kPressedRunUps : kHeldRunUps)) {
+        Course course(static_cast<float>(fps));
         const auto [low, high] = SprintAtABlock(course, runUp, kHeight, kDepth);
         float deepest = 0;
         const auto measure = [&] {
@@ -152,31 +174,38 @@ TEST(Parkour, ASprintUpToABlockKeepsTheSwingingHandOutOfIt) {
   }
 }
 
+INSTANTIATE_TEST_SUITE_P(Parkour, ASprintUpToABlock, testing::ValuesIn(RateSets(10)),
+                         [](const testing::TestParamInfo<RateSet>& set) { return RateSetName(set.param); });
+
 // Sprinting at an obstacle with the jump held, the move starts where the scan first reaches the face at any
 // frame rate. A long frame that ran on a whole frame's stride first (a third of a metre at 20 fps) started
 // the move so near the face that the run's leading forearm and thigh went into it.
-TEST(Parkour, ASprintWithTheJumpHeldStartsTheMoveAsFarFromTheFaceAtAnyRate) {
+class ASprintWithTheJumpHeld : public testing::TestWithParam<int> {};
+
+TEST_P(ASprintWithTheJumpHeld, StartsTheMoveAsFarFromTheFaceAtAnyRate) {
   const struct { float height, depth; } cases[] = {{1, 0.3f}, {1.5f, 3}, {2.1f, 3}};
-  for (const float fps : {20, 23, 30, 60, 144}) {
-    for (const auto& [height, depth] : cases) {
-      float nearest = 1, deepest = 0;
-      for (float face = 8; face < 8.7f; face += 0.05f) {
-        Course course(fps);
-        const auto [low, high] = SprintAtABlock(course, face, height, depth);
-        const auto measure = [&](bool inAction) {
-          deepest = std::max(deepest, course.SkinDepthIn(low, high));
-          return course.parkour->InAction == inAction;
-        };
-        ASSERT_TRUE(course.Until([&] { return measure(true); }));
-        nearest = std::min(nearest, face - course.position().z);
-        course.Until([&] { return measure(false); });
-      }
-      const std::string row = Format("{} m high, {} m deep, {} fps", height, depth, fps);
-      EXPECT_GT(nearest, 0.55f) << row;
-      EXPECT_LT(deepest, 0.02f) << row;
+  const int fps = GetParam();
+  for (const auto& [height, depth] : cases) {
+    float nearest = 1, deepest = 0;
+    for (float face = 8; face < 8.7f; face += 0.05f) {
+      Course course(static_cast<float>(fps));
+      const auto [low, high] = SprintAtABlock(course, face, height, depth);
+      const auto measure = [&](bool inAction) {
+        deepest = std::max(deepest, course.SkinDepthIn(low, high));
+        return course.parkour->InAction == inAction;
+      };
+      ASSERT_TRUE(course.Until([&] { return measure(true); }));
+      nearest = std::min(nearest, face - course.position().z);
+      course.Until([&] { return measure(false); });
     }
+    const std::string row = Format("{} m high, {} m deep, {} fps", height, depth, fps);
+    EXPECT_GT(nearest, 0.55f) << row;
+    EXPECT_LT(deepest, 0.02f) << row;
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(Parkour, ASprintWithTheJumpHeld, testing::Values(20, 23, 30, 60, 144),
+                         [](const testing::TestParamInfo<int>& fps) { return Format("At{}fps", fps.param); });
 
 // At a run, the jump pressed as a hurdle's face comes within reach starts the vault once the frame has run:
 // on the game's physics step a frame above 30 fps runs in one piece, so the vault starts up to a stride
