@@ -540,16 +540,20 @@ TEST(Climbing, AJumpIntoAFreeHangBlendsTheHangAlikeAtEveryRate) {
 
 // A back jump lifts each hand off its grip and back from the lip before it opens it. Braced, the hang no
 // longer holds the hands to their grips meanwhile; free, the hand that holds on lets go before the flight
-// takes over, since the fade into the flight's pose would swing it while it still held on.
+// takes over, since the fade into the flight's pose would swing it while it still held on. Free and to a
+// side, the flight carries the body along the wall and turns it, swinging that hand toward the wall: the
+// take-off stops holding it on its grip as soon as the clip lifts it off, and the clip takes it well back
+// from the lip.
 TEST(Climbing, ABackJumpLetsGoOfTheLipWithoutReachingIntoIt) {
   constexpr Vec3 kBackRight{0.1f, 0, -3}, kBackLeft{-0.1f, 0, -3};
   const struct {
     bool braced;
     Vec3 to;
-  } cases[] = {
-      {true, kBackRight}, {true, kBackLeft}, {true, {-3, 0, -1}}, {false, kBackRight}, {false, kBackLeft}};
+  } cases[] = {{true, kBackRight},  {true, kBackLeft},       {true, {-3, 0, -1}},
+               {false, kBackRight}, {false, kBackLeft},      {false, {-3, 0, -1}},
+               {false, {3, 0, -1}}, {false, {-1.5f, 0, -1}}, {false, {2, 0, -1}}};
   for (const auto& [braced, to] : cases) {
-    for (const float fps : {20, 60, 144}) {
+    for (const float fps : {20, 23, 60, 144}) {
       Hanger hanger(braced, fps);
       hanger.parkour->StartRoutine(
           hanger.parkour->DoPredictiveBackJump(JumpData{.rootPosition = to}, nullptr, 0, false));

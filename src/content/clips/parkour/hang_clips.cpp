@@ -292,7 +292,10 @@ ClipPtr PushOffClip(Hang hang, float degreesRight) {
                  {1, away}},
                 {.events = {{0.35f, "Leap"}}});
   }
-  const KeyPose swungOut = Swung(26 * heading.z, 26 * heading.x).RootAt(heading * 0.3f + kUp * 0.08f);
+  // A leap along the wall swings the body out from it too, and the flight then turns it about its root
+  // toward where it flies, which swings the hand that held on toward the wall.
+  const Vec3 out = kBack * 0.1f * std::abs(heading.x);
+  const KeyPose swungOut = Swung(26 * heading.z, 26 * heading.x).RootAt(heading * 0.3f + kUp * 0.08f + out);
   const KeyPose turned =
       Grip(swungOut.At(swungOut.rootPosition(), degreesRight * 0.4f), kL).Arm(kR, 110, 35, 40);
   const KeyPose swinging = Swung(-24 * heading.z, -20 * heading.x);
@@ -315,12 +318,15 @@ ClipPtr PushOffClip(Hang hang, float degreesRight) {
     return Bake(name, kFreePushOffSeconds, keys, options);
   }
   // The flight takes over at 0.6 and fades into its own pose, which would swing a hand still closed on its
-  // grip into the lip: by then the hand that holds on has lifted off it.
+  // grip into the lip: by then the hand that holds on has lifted off it, and far enough back from the lip
+  // that the flight's turn and its arms swung ahead keep the forearm out of it as the body flies along the
+  // wall.
+  constexpr Vec3 kClearOfTheLip{0, 0.05f, -0.2f};
   return Bake(name, kFreePushOffSeconds,
               {{0, Hanging(hang)},
                {0.32f, swinging},
                {0.52f, turned},
-               {0.6f, Grip(turned, kL, kOffTheGrip)},
+               {0.6f, Grip(turned, kL, kClearOfTheLip)},
                {1, away}},
               options);
 }

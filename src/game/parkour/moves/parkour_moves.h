@@ -155,6 +155,7 @@ class ParkourMoves {
   bool RefusesBackJump(float turn, Ref<ClimbPoint> climbPoint);
   PushOff StartPushOff(float turn, bool combo);
   Routine HoldOn(float seconds, std::optional<Limb> anchor);
+  float StillUntil(std::initializer_list<AvatarTarget> hands);
   void LetGoAsTheFlightStarts();
 };
 

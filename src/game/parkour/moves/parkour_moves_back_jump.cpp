@@ -46,15 +46,34 @@ ParkourMoves::PushOff ParkourMoves::StartPushOff(float turn, bool combo) {
 
 // The root moves as the animator poses the body, in the same frame: read here, a frame's motion would come a
 // frame late, leaving the root behind the pose by a frame's travel, which at a low rate is enough for the
-// arms flung back from the wall to pass into it. A hand kept on its hold is pulled there on top.
+// arms flung back from the wall to pass into it. A hand kept on its hold is pulled there on top, for as long
+// as the clip keeps it on its grip: once the clip lifts it off, holding it there would draw the body in
+// toward the wall instead, and leave the hand on the lip for a flight along the wall to drag the forearm
+// through.
 Routine ParkourMoves::HoldOn(float seconds, std::optional<Limb> anchor) {
   const Vec3 hold = anchor ? climbing().PositionOf(*anchor) : kZero;
+  const float letGo =
+      anchor ? StillUntil({*anchor == Limb::LeftHand ? AvatarTarget::LeftHand : AvatarTarget::RightHand}) : 0;
   SetRootMotion(true);
   for (float timer = 0; timer <= seconds; timer += Time::delta()) {
-    if (anchor) PullHandTo(climbing().PositionOf(*anchor), hold, 10);
+    if (anchor && animator->nextState().normalizedTime < letGo)
+      PullHandTo(climbing().PositionOf(*anchor), hold, 10);
     co_await NextFrame();
   }
   SetRootMotion(false);
+}
+
+// The share of the state being entered until which the clip keeps all of `hands` still, from where it is now.
+float ParkourMoves::StillUntil(std::initializer_list<AvatarTarget> hands) {
+  constexpr float kStill = 0.002f;  // Metres from where a hand holds on.
+  const StateInfo state = animator->nextState();
+  AnimatorHelper helper;
+  Animator& sampler = helper.sampleAnimation(std::string(state.name), *animator);
+  float until = 1;
+  for (const AvatarTarget hand : hands)
+    until = std::min(until, helper.findStillUntil(hand, kStill, state.normalizedTime));
+  helper.closeSampler(sampler);
+  return until;
 }
 
 // A free push-off's clip holds the grip from the end of the hold until it lets go, and the flight takes over
@@ -62,16 +81,9 @@ Routine ParkourMoves::HoldOn(float seconds, std::optional<Limb> anchor) {
 // the bar as the body starts to fly. Let go by the clip's time instead, they would be carried on with the
 // grip's pose at the bar's height, through it.
 void ParkourMoves::LetGoAsTheFlightStarts() {
-  constexpr float kStill = 0.002f;  // Metres from where a hand holds on.
   const StateInfo pushOff = animator->nextState();
-  const std::string state(pushOff.name);
-  AnimatorHelper helper;
-  Animator& sampler = helper.sampleAnimation(state, *animator);
-  float letGo = 1;
-  for (const AvatarTarget hand : {AvatarTarget::LeftHand, AvatarTarget::RightHand})
-    letGo = std::min(letGo, helper.findStillUntil(hand, kStill, pushOff.normalizedTime));
-  helper.closeSampler(sampler);
-  if (letGo > pushOff.normalizedTime) animator->Play(state, letGo);
+  const float letGo = StillUntil({AvatarTarget::LeftHand, AvatarTarget::RightHand});
+  if (letGo > pushOff.normalizedTime) animator->Play(std::string(pushOff.name), letGo);
 }
 
 Routine ParkourMoves::DoPredictiveBackJump(std::optional<JumpData> jumpPoint, Ref<ClimbPoint> climbPoint,
