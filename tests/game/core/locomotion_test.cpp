@@ -57,7 +57,13 @@ TEST(Locomotion, OnlyALongFallLandsHard) {
   }
 }
 
+// A sprint looks for the edge as often at a low frame rate as at a high one, so it stops as far before it.
 TEST(Locomotion, TheGuardHoldsAtAnEdgeUnlessSwitchedOff) {
+  for (const float fps : {20.0f, 22.0f, 25.0f, 28.0f, 144.0f}) {
+    Playground world(3, {}, fps);
+    world.Hold({W, LeftShift}, 2);
+    EXPECT_TRUE(Near(world.body->position(), {0, 0, 2.8f}, 0.15f)) << fps << " fps";
+  }
   Playground world(3);
   world.body->Add<Mirel_ParkourSystem::WorldBounds>(Bounds{kZero, Vec3(20)});
   world.Hold({W, LeftShift}, 2);
@@ -164,6 +170,36 @@ TEST(Locomotion, WalkingOffAnEdgeLandsHardFromTheSameDropAtEveryRate) {
       ASSERT_TRUE(world.RunUntil([&] { return world.body->position().y < -drop + 0.1f; }, 5));
       world.Frames(2);
       EXPECT_EQ(world.animator->nextState().name == "Landing", hard) << fps << " fps, " << drop << " m";
+    }
+  }
+}
+
+// A 0.3 m beam runs on from the end of a 2 m deck. Walked at from a little off its axis, the guard turns the
+// body onto it, or stops it at the edge when it is too far off, and that may not depend on the frame rate.
+TEST(Locomotion, TheGuardTurnsOntoABeamAlikeAtEveryRate) {
+  constexpr float kHalfWidth = 0.15f, kLength = 6;
+  const struct {
+    float offset;
+    bool onTheBeam;
+  } starts[] = {{-0.14f, true}, {-0.1f, true}, {-0.06f, true}, {0.08f, true}, {0.12f, true}, {0.2f, false}};
+  for (const float fps : {20.0f, 23.0f, 41.0f, 60.0f, 90.0f, 119.0f, 125.0f, 134.0f, 136.0f, 144.0f}) {
+    for (const auto& [offset, onTheBeam] : starts) {
+      Playground world(0, {}, fps);
+      world.Solid({-50, -3, 0}, {50, -2, 50});
+      world.Solid({-kHalfWidth, -0.24f, 0}, {kHalfWidth, 0, kLength});
+      world.camera->advancedCameraRotation = false;
+      world.body->SetPosition({offset, 0, -1});
+      world.Frames();
+      InputFeed::Key(KeyCode::W, true);
+      world.Run(2.5f);
+      const Vec3 at = world.body->position();
+      const std::string where =
+          Format("{} fps from {}: at ({:.2f}, {:.2f}, {:.2f})", fps, offset, at.x, at.y, at.z);
+      EXPECT_GT(at.y, -0.05f) << where;
+      if (onTheBeam)
+        EXPECT_TRUE(at.z > kLength / 2 && std::abs(at.x) < kHalfWidth) << where;
+      else
+        EXPECT_TRUE(at.z < 0 && at.z > -0.3f) << where << ": stopped at the edge";
     }
   }
 }

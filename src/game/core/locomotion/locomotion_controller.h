@@ -131,7 +131,7 @@ class LocomotionController : public SystemBase,
   bool Turnback();
   bool HasRoomToTurn() const;
   void FinishTurnback();
-  void GuardLedges();
+  Vec3 GuardLedges();  // The velocity for the next piece of the move.
   void MoveBody(float startSpeed);
   void FaceMoveDir();
 
@@ -147,7 +147,7 @@ class LocomotionController : public SystemBase,
   Ref<CharacterController> characterController;
   Ref<LocomotionInputManager> inputManager;
 
-  Vec3 currentSpeed;  // What the body moves with; level between frames.
+  Vec3 currentSpeed;  // What the body moves with, level, before the ledge guard turns a step of it.
   Vec3 velocity;      // What the player asks for.
   float moveSpeed = 0;
   float ySpeed = 0;

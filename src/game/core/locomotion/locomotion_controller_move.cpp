@@ -41,7 +41,6 @@ void LocomotionController::HandleUpdate() {
   } else if (!Walk()) {
     return;
   }
-  GuardLedges();
   MoveBody(startSpeed);
   FaceMoveDir();
 }
@@ -115,15 +114,20 @@ void LocomotionController::FeedBlendValues() {
   }
 }
 
-void LocomotionController::GuardLedges() {
+// The guard turns the step that the body runs, not the motion that it keeps. Carried on, each turn would be
+// turned again by probes laid out along it, once a frame, and the frame rate would decide where a turn at an
+// edge leads: off a beam's end along the deck's edge at one rate, onto the beam at the next. A stop is kept.
+Vec3 LocomotionController::GuardLedges() {
   currentSpeed.y = 0;
   const Vec3 heading = Normalized(currentSpeed);
   moveDir = heading;
-  if (!preventFallingFromLedge || !playerController->PreventFallingFromLedge) return;
+  if (!preventFallingFromLedge || !playerController->PreventFallingFromLedge) return currentSpeed;
   const Movement guarded = LedgeMovement(heading, currentSpeed);
   moveDir = guarded.direction;
   const bool slides = Dot(heading, Normalized(moveDir)) >= slidingMovementThresholdFromLedge - 0.02f;
-  currentSpeed = slides ? guarded.velocity : kZero;
+  const Vec3 step = slides ? guarded.velocity : kZero;
+  if (IsZero(step)) currentSpeed = kZero;
+  return step;
 }
 
 // A fall moves at the frame's mean vertical speed; one that something stops within the frame keeps the speed
@@ -131,19 +135,20 @@ void LocomotionController::GuardLedges() {
 // drop lands at the same speed at any frame rate.
 void LocomotionController::MoveBody(float startSpeed) {
   velocity.y = ySpeed;
-  currentSpeed.y = 0;
   if (isGrounded) startSpeed = ySpeed;
   const float verticalSpeed = isGrounded ? ySpeed : (startSpeed + ySpeed) / 2;
   const float height = position().y;
-  // A long frame runs in pieces no longer than a physics step, and a move that a system starts on the way
-  // starts where the body then is: at a low frame rate the body would otherwise run a whole frame on, into
-  // what the move was for, and the frame rate would decide where the move begins.
+  // A long frame runs in pieces no longer than a physics step, the ledge guard looks ahead of each, and a
+  // move that a system starts on the way starts where the body then is: at a low frame rate the body would
+  // otherwise run a whole frame on, past an edge or into what the move was for, and the frame rate would
+  // decide where it stops or where the move begins.
   const int pieces =
       isGrounded ? std::max(1, static_cast<int>(std::ceil(Time::delta() / Time::physicsStep() - 1e-3f))) : 1;
   const float piece = Time::delta() / static_cast<float>(pieces);
   float ran = 0;
   for (int i = 0; i < pieces; ++i) {
-    characterController->Move(WithY(currentSpeed, verticalSpeed) * piece, piece);
+    const Vec3 step = GuardLedges();
+    characterController->Move(WithY(step, verticalSpeed) * piece, piece);
     ran += piece;
     if (playerController->TakenOverMidRun()) break;
   }
