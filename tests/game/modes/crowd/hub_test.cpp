@@ -2,6 +2,7 @@
 
 #include "engine/device/device.h"
 #include "engine/device/prefs.h"
+#include "engine/input/input_feed.h"
 #include "engine/scene/scenes.h"
 #include "game/app/ads/ads_manager.h"
 #include "game/modes/crowd/club.h"
@@ -121,6 +122,21 @@ TEST(Hud, EveryWayBackEndsInTheShippedMenu) {
     club.Run(0.1f);
     EXPECT_EQ(Scenes::currentName(), "Menu") << (home ? "home" : "loading");
   }
+}
+
+// The loading panel covers the pause panel, so a pause begun under it would hide its own buttons and hold the
+// reload for ever.
+TEST(Hud, EscapeWhileTheDoorReloadsLeavesTheLoadGoingOn) {
+  Club club;
+  const uint64_t before = GameManager::instance.id();
+  club.hud().OnClick_Restart(false);
+  club.Run(1);
+  InputFeed::Key(KeyCode::Escape, true);
+  club.Frames();
+  InputFeed::Key(KeyCode::Escape, false);
+  EXPECT_TRUE(
+      club.RunUntil([&] { return GameManager::instance && GameManager::instance.id() != before; }, 5));
+  EXPECT_EQ(Time::scale(), 1);
 }
 
 TEST(Hud, ThePausePanelAndTheOfflinePanelEachHoldTimeUntilTheirOwnButton) {

@@ -42,7 +42,8 @@ void UIManager::OnStart() {
 }
 
 void UIManager::OnFrame() {
-  if (Input::KeyDown(KeyCode::Escape)) OnClick_PauseButton();
+  // Not while the scene is on its way out: the loading panel would hide the pause panel, and hold the load.
+  if (Input::KeyDown(KeyCode::Escape) && !loadingPanel->activeSelf()) OnClick_PauseButton();
   if (std::exchange(get1000CashBool, false)) {
     get1000Cash->object().SetActive(false);
     CallLater("Get1000CashEnable", kRewardButtonRests, [this] { Get1000CashEnable(); });
