@@ -207,6 +207,24 @@ TEST_P(ASprintWithTheJumpHeld, StartsTheMoveAsFarFromTheFaceAtAnyRate) {
 INSTANTIATE_TEST_SUITE_P(Parkour, ASprintWithTheJumpHeld, testing::Values(20, 23, 30, 60, 144),
                          [](const testing::TestParamInfo<int>& fps) { return Format("At{}fps", fps.param); });
 
+// With the run's keys held, presses the jump as well once the face of the block from `low` to `high` comes
+// within reach, and plays the move out. Returns how deep the skin went into the block, of the bones that
+// `counts` lets through.
+float DepthPressedInReach(Course& course, Vec3 low, Vec3 high,
+                          const std::function<bool(const SceneObject& bone)>& counts = {}) {
+  float deepest = 0;
+  const auto measured = [&](bool done) {
+    deepest = std::max(deepest, SkinDepthIn(*course.body, low, high, counts));
+    return done;
+  };
+  const auto scanner = course.body->Get<Kelvo_ThirdPerson::EnvironmentScanner>();
+  course.Until([&] { return measured(scanner->ObstacleCheck(false).forwardHitFound); });
+  InputFeed::Key(Space, true);
+  course.Until([&] { return measured(course.parkour->InAction); });
+  course.Until([&] { return measured(!course.parkour->InAction); });
+  return deepest;
+}
+
 // At a run, the jump pressed as a hurdle's face comes within reach starts the vault once the frame has run:
 // on the game's physics step a frame above 30 fps runs in one piece, so the vault starts up to a stride
 // nearer the face. There the hand that swings forward meets the face a hand's width under the top, its
@@ -224,17 +242,31 @@ TEST(Parkour, AHurdleJumpedAtARunKeepsTheSwingingFingersOutOfItsFace) {
         const Vec3 low{-2, 0, runUp}, high{2, height, runUp + kDepth};
         course.AddSolid(low, high);
         course.Start();
-        float deepest = 0;
-        const auto measured = [&](bool done) {
-          deepest = std::max(deepest, course.SkinDepthIn(low, high));
-          return done;
-        };
-        const auto scanner = course.body->Get<Kelvo_ThirdPerson::EnvironmentScanner>();
         course.Hold({W});
-        course.Until([&] { return measured(scanner->ObstacleCheck(false).forwardHitFound); });
-        course.Hold({W, Space});
-        course.Until([&] { return measured(course.parkour->InAction); });
-        course.Until([&] { return measured(!course.parkour->InAction); });
+        const float deepest = DepthPressedInReach(course, low, high);
+        EXPECT_LT(deepest, 0.02f) << deepest << " m in, " << height << " m high, " << runUp << " m away, "
+                                  << fps << " fps";
+      }
+    }
+  }
+}
+
+// Pressed at a sprint as the face comes within reach, a vault onto a block a little over a metre high brings
+// the hands up onto its top near the face: the knuckles graze the face, which draws the hand back from it,
+// while the finger tips come in through the top and must still be lifted onto it.
+TEST(Parkour, AVaultOntoABlockPressedAtASprintLiftsTheHandsOntoItsTop) {
+  constexpr float kDepth = 1.2f;
+  const auto isHand = [](const SceneObject& bone) {
+    return bone.name.ends_with("Hand") || bone.name.ends_with("Fingers");
+  };
+  for (const float fps : {20, 45, 60, 100, 144}) {
+    for (const float runUp : {8.5f, 9.0f}) {
+      for (int millimetres = 1150; millimetres <= 1250; millimetres += 10) {
+        const float height = static_cast<float>(millimetres) / 1000;
+        Course course(fps);
+        const auto [low, high] = SprintAtABlock(course, runUp, height, kDepth);
+        course.Hold({W, LeftShift});
+        const float deepest = DepthPressedInReach(course, low, high, isHand);
         EXPECT_LT(deepest, 0.02f) << deepest << " m in, " << height << " m high, " << runUp << " m away, "
                                   << fps << " fps";
       }

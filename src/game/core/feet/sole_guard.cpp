@@ -72,18 +72,19 @@ float SoleDepth(const Animator& animator, Limb foot, const Pose& ankle, LayerMas
 }
 
 // Of the wrist, and of the knuckles and the finger tips from the index finger to the little one, each round
-// its bone: a hand turned on its side, as it swings at a run, has the little finger lowest.
-float HandDepth(const Animator& animator, Limb hand, LayerMask groundLayer) {
+// its bone: a hand turned on its side, as it swings at a run, has the little finger lowest. With the hand
+// moved by `shift`.
+float HandDepth(const Animator& animator, Limb hand, LayerMask groundLayer, Vec3 shift = kZero) {
   constexpr float kOuterFinger = 0.035f;  // Across the hand, from the middle to the index or little finger.
   const Bone fingers = static_cast<Bone>(Index(EndBone(hand)) + 1);
   const SceneObject& knuckles = *animator.bone(fingers);
   const Vec3 tip = Normalized(RestOffset(fingers)) * kFingerLength;
   const float shoulder = JointOf(animator, hand).position().y;
-  float depth =
-      DepthUnder(animator.bone(EndBone(hand))->position() + kDown * kFingerRadius, shoulder, groundLayer);
+  float depth = DepthUnder(animator.bone(EndBone(hand))->position() + shift + kDown * kFingerRadius, shoulder,
+                           groundLayer);
   for (const float across : {-kOuterFinger, 0.0f, kOuterFinger}) {
     for (const Vec3 along : {kZero, tip}) {
-      const Vec3 axis = knuckles.TransformPoint(along + kForward * across);
+      const Vec3 axis = knuckles.TransformPoint(along + kForward * across) + shift;
       depth = std::max(depth, DepthUnder(axis + kDown * kFingerRadius, shoulder, groundLayer));
     }
   }
@@ -151,11 +152,8 @@ void KeepLimbOutOfWalls(Animator& animator, Limb limb, LayerMask solids) {
   const Vec3 joint = JointOf(animator, limb).position();
   const Vec3 elbow = animator.bone(static_cast<Bone>(Index(EndBone(limb)) - 1))->position();  // Or knee.
   const auto steep = [&](const Hit& hit) { return Angle(hit.normal, kUp) > kSteepest; };
-  const auto longer = [](Vec3& longest, Vec3 out) {
-    if (SqrLength(out) > SqrLength(longest)) longest = out;
-  };
   const std::vector<Vec3> parts = FarPartsOf(animator, limb, joint);
-  Vec3 back, lifted;
+  Vec3 back;
   std::vector<Hit> walls;
   for (const Vec3 part : parts) {
     const Vec3 along = Normalized(part - joint), skin = part + along * kSkin;
@@ -169,13 +167,15 @@ void KeepLimbOutOfWalls(Animator& animator, Limb limb, LayerMask solids) {
     const bool throughFace = IsHand(limb) && fromElbow && fromElbow.collider == wall.collider &&
                              steep(fromElbow) && fromElbow.point.y < top.point.y - kHandWidth;
     const bool liftedOntoTop = top && top.collider == wall.collider && !throughFace;
-    longer(liftedOntoTop ? lifted : back, along * -Distance(wall.point, skin));
+    const Vec3 out = along * -Distance(wall.point, skin);
+    if (!liftedOntoTop && SqrLength(out) > SqrLength(back)) back = out;
     walls.push_back(wall);
   }
   if (IsZero(back)) return;
-  // Drawn back, the limb no longer has the ground guards' lift: a part left to it, such as the finger tips
-  // of a hand whose knuckles come in through the face, must come out of the face as well.
-  longer(back, lifted);
+  // The goal set here replaces the hand ground guard's: the parts that it left to that guard, as the finger
+  // tips that come onto a top while the knuckles come in through its face, are lifted from where the hand is
+  // drawn back to.
+  if (IsHand(limb)) back += kUp * HandDepth(animator, limb, solids, back);
   const SceneObject& end = *animator.bone(EndBone(limb));
   Pose goal{end.position() + back, end.rotation()};  // A hand is drawn back along its shoulder's line.
   if (!IsHand(limb)) {
