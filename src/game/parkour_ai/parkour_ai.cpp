@@ -32,7 +32,8 @@ void ParkourAI::OnAnimatorIk(Animator& posed) {
       PlaceFoot(posed, foot, {}, kZero, ObstacleLayer);
     for (const Limb hand : {Limb::LeftHand, Limb::RightHand}) KeepHandOutOfGround(posed, hand, ObstacleLayer);
   }
-  for (const Limb limb : kLimbs) KeepLimbOutOfWalls(posed, limb, ObstacleLayer);
+  const bool running = !ControlledByParkour() && !inPredictiveJump;
+  for (const Limb limb : kLimbs) KeepLimbOutOfWalls(posed, limb, ObstacleLayer, running);
 }
 
 ParkourActionPtr ParkourAI::GetParkourAction(const ObstacleHitData& hitData) {

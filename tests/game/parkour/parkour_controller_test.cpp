@@ -120,6 +120,15 @@ std::pair<Vec3, Vec3> SprintAtABlock(Course& course, float face, float height, f
   return {low, high};
 }
 
+// Sprints on with the jump let go, measuring each frame, until the scan reaches the face, and only then
+// presses the jump, as a player or the escape run's play does.
+void SprintAndPressInReach(Course& course, const std::function<void()>& measure) {
+  course.Hold({W, LeftShift});
+  const auto scanner = course.body->Get<Kelvo_ThirdPerson::EnvironmentScanner>();
+  course.Until([&] { return measure(), scanner->ObstacleCheck(false).forwardHitFound; });
+  course.Hold({W, LeftShift, Space});
+}
+
 // Run-ups to the face from 8 m on, `count` of them, such that the frame which reaches a given distance from
 // the face comes at points spread evenly over one frame's stride, and the sprint at points spread over its
 // step (a hand swings forward with each step). Where the two meet changes with the frame rate.
@@ -160,12 +169,7 @@ TEST_P(ASprintUpToABlock, KeepsTheSwingingHandOutOfIt) {
         const auto measure = [&] {
           deepest = std::max(deepest, SkinDepthIn(*course.body, low, high, isArm));
         };
-        if (pressedInReach) {
-          course.Hold({W, LeftShift});
-          const auto scanner = course.body->Get<Kelvo_ThirdPerson::EnvironmentScanner>();
-          course.Until([&] { return measure(), scanner->ObstacleCheck(false).forwardHitFound; });
-          course.Hold({W, LeftShift, Space});
-        }
+        if (pressedInReach) SprintAndPressInReach(course, measure);
         course.Until([&] { return measure(), course.parkour->InAction; });
         EXPECT_LT(deepest, 0.02f) << deepest << ", " << runUp << " m away, " << fps << " fps"
                                   << (pressedInReach ? ", pressed in reach" : ", held");
@@ -176,6 +180,43 @@ TEST_P(ASprintUpToABlock, KeepsTheSwingingHandOutOfIt) {
 
 INSTANTIATE_TEST_SUITE_P(Parkour, ASprintUpToABlock, testing::ValuesIn(RateSets(10)),
                          [](const testing::TestParamInfo<RateSet>& set) { return RateSetName(set.param); });
+
+// Pressed only as the face of a vault-high block comes within reach, the jump starts the move up to a long
+// frame's stride nearer the face, and in the run's last frame there the forward-swung forearm crosses the
+// face's upper edge: the elbow is in front of the face and below the top, the wrist level with the top and
+// the fingers over it. Every height of the vaults, on and over, at the low rates where the stride is long and
+// at a few high ones.
+TEST(Parkour, ASprintPressedLateAtAVaultHighBlockKeepsTheForearmOutOfItsEdge) {
+  const struct {
+    const char* state;
+    float height, depth;
+  } cases[] = {{"VaultOn", 0.85f, 2.5f}, {"VaultOn", 1, 2.5f},     {"VaultOn", 1.15f, 2.5f},
+               {"VaultOn", 1.2f, 2.5f},  {"VaultOn", 1.24f, 2.5f}, {"VaultOver", 1.2f, 0.3f}};
+  const auto isArm = [](const SceneObject& bone) {
+    return bone.name.ends_with("Arm") || bone.name.ends_with("Hand") || bone.name.ends_with("Fingers");
+  };
+  constexpr int kRunUps = 12;
+  const int rates[] = {20, 21, 22, 23, 24, 25, 26, 27, 28, 45, 60, 144};
+  for (const int fps : rates) {
+    for (const auto& [state, height, depth] : cases) {
+      float deepest = 0, deepestAt = 0;
+      for (const float runUp : RunUpsAcrossTheStrides(fps, kRunUps)) {
+        Course course(static_cast<float>(fps));
+        const auto [low, high] = SprintAtABlock(course, runUp, height, depth);
+        float deepestHere = 0;
+        const auto measure = [&] {
+          deepestHere = std::max(deepestHere, SkinDepthIn(*course.body, low, high, isArm));
+        };
+        SprintAndPressInReach(course, measure);
+        ASSERT_TRUE(course.Until([&] { return measure(), course.parkour->InAction; }));
+        EXPECT_EQ(course.animator->nextState().name, state) << height << " m high, " << fps << " fps";
+        if (deepestHere > deepest) deepest = deepestHere, deepestAt = runUp;
+      }
+      EXPECT_LT(deepest, 0.02f) << deepest << ", " << height << " m high, " << depth << " m deep, "
+                                << deepestAt << " m away, " << fps << " fps";
+    }
+  }
+}
 
 // Sprinting at an obstacle with the jump held, the move starts where the scan first reaches the face at any
 // frame rate. A long frame that ran on a whole frame's stride first (a third of a metre at 20 fps) started

@@ -26,9 +26,10 @@ void FootIK::OnFrame() {
 void FootIK::OnAnimatorIk(Animator&) {
   if (!enableFootIK) return;
   SetFootIK();
-  const bool climbing = playerController->FocusedSystemState() == SystemState::Climbing;
-  if (climbing && !StandsOnGround(object(), groundLayer)) return;
-  for (const Limb limb : kLimbs) KeepLimbOutOfWalls(*animator, limb, groundLayer);
+  const SystemState focused = playerController->FocusedSystemState();
+  if (focused == SystemState::Climbing && !StandsOnGround(object(), groundLayer)) return;
+  const bool running = focused == SystemState::Locomotion;
+  for (const Limb limb : kLimbs) KeepLimbOutOfWalls(*animator, limb, groundLayer, running);
 }
 
 void FootIK::SetFootIK() {

@@ -144,9 +144,34 @@ Quat SwingOutOfWalls(Vec3 hip, Vec3 foot, const std::vector<Vec3>& parts, const 
   return Slerp(kIdentity, most, high);
 }
 
+// How far a running hand must be drawn straight back out of a face that its arm swings up through just under
+// a top, as it does at a block's edge: the elbow in front of the face and below the top, the wrist about
+// level with the top and the fingers over it. Lifting the hand onto the top, or leaving it over the top,
+// leaves the forearm or the heel of the hand across the edge; so the wrist and every part of the hand that is
+// not clear over the top come out in front of the face.
+Vec3 SwingingArmOutOfFace(const Animator& animator, Limb hand, LayerMask solids) {
+  constexpr float kElbowGirth = 0.05f, kWristGirth = 0.025f;  // Round the forearm's axis, sleeve included.
+  const Vec3 elbow = animator.bone(static_cast<Bone>(Index(EndBone(hand)) - 1))->position();
+  const Vec3 wrist = animator.bone(EndBone(hand))->position();
+  const std::vector<Vec3> fingers = FarPartsOf(animator, hand, JointOf(animator, hand).position());
+  const std::pair<Vec3, float> parts[] = {
+      {wrist, kWristGirth}, {Lerp(wrist, fingers[0], 0.5f), kSkin}, {fingers[0], kSkin}, {fingers[1], kSkin}};
+  Vec3 back;
+  for (const auto& [part, girth] : parts) {
+    const Hit face = Physics::Linecast(elbow + kDown * kElbowGirth, part + kDown * girth, solids);
+    if (!face || Angle(face.normal, kUp) <= 45) continue;
+    const Vec3 out = Normalized(Flat(face.normal));
+    const Hit top = GroundOver(face.point - out * girth, JointOf(animator, hand).position().y, solids);
+    if (!top || top.collider != face.collider || elbow.y >= top.point.y) continue;
+    const Vec3 away = out * (Dot(face.point - part, out) + girth);
+    if (SqrLength(away) > SqrLength(back)) back = away;
+  }
+  return back;
+}
+
 }  // namespace
 
-void KeepLimbOutOfWalls(Animator& animator, Limb limb, LayerMask solids) {
+void KeepLimbOutOfWalls(Animator& animator, Limb limb, LayerMask solids, bool running) {
   constexpr float kSteepest = 45;     // Degrees from up of a face that the ground guards leave alone.
   constexpr float kHandWidth = 0.1f;  // Under a top's edge, where a hand that comes onto the top crosses it.
   const Vec3 joint = JointOf(animator, limb).position();
@@ -171,6 +196,9 @@ void KeepLimbOutOfWalls(Animator& animator, Limb limb, LayerMask solids) {
     if (!liftedOntoTop && SqrLength(out) > SqrLength(back)) back = out;
     walls.push_back(wall);
   }
+  if (running && IsHand(limb))
+    if (const Vec3 out = SwingingArmOutOfFace(animator, limb, solids); SqrLength(out) > SqrLength(back))
+      back = out;
   if (IsZero(back)) return;
   // The goal set here replaces the hand ground guard's: the parts that it left to that guard, as the finger
   // tips that come onto a top while the knuckles come in through its face, are lifted from where the hand is

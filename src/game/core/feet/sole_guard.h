@@ -19,7 +19,9 @@ void KeepHandOutOfGround(Animator& animator, Limb hand, LayerMask ground);
 // A limb whose tip a clip swings into a solid beside or behind the body, as a turn in place against a wall
 // does, is drawn back along the line from its shoulder until the tip is out; a leg, whose knee a stride also
 // carries into a wall ahead, is swung about its hip with its bend kept until toes, heel and knee are out.
-void KeepLimbOutOfWalls(Animator& animator, Limb limb, LayerMask solids);
+// While the body `running` swings its arms, no clip means a hand to be on a top: a hand whose arm swings up
+// through a face just under a top is drawn straight back out of the face too.
+void KeepLimbOutOfWalls(Animator& animator, Limb limb, LayerMask solids, bool running = false);
 // Whether the body still stands on the ground: a climb from there fades in from the run, whose swinging
 // stride the hang's IK does not hold until the feet have left it.
 bool StandsOnGround(const SceneObject& body, LayerMask ground);
