@@ -4,6 +4,7 @@
 #include "content/art/props.h"
 #include "content/templates/character.h"
 #include "engine/input/input_feed.h"
+#include "game/app/services/quality_settings_adjuster.h"
 #include "support/test_world.h"
 
 using namespace Kelvo_ThirdPerson;
@@ -12,6 +13,7 @@ using namespace Kelvo_ThirdPerson;
 struct Playground : TestWorld {
   explicit Playground(float edge = 50, const content::CharacterOptions& options = {}, float fps = 60)
       : TestWorld(fps) {
+    Time::SetPhysicsStep(QualitySettingsAdjuster::kPhysicsStep);  // As the game's scenes step.
     content::NameLayers();
     Wire([&] {
       level = SceneObject::Create("Level");

@@ -12,6 +12,7 @@
 #include "content/templates/obstacles.h"
 #include "engine/input/input_feed.h"
 #include "engine/render/skinned_mesh_renderer.h"
+#include "game/app/services/quality_settings_adjuster.h"
 #include "game/parkour/climb_controller.h"
 #include "game/parkour/parkour_controller.h"
 #include "support/skin_depth.h"
@@ -23,7 +24,10 @@ using enum KeyCode;
 
 // The shipped character among whatever a test builds. It starts at the origin's x and z, facing +z.
 struct Course {
-  explicit Course(float fps = 60) : world(fps) { NameLayers(); }
+  explicit Course(float fps = 60) : world(fps) {
+    Time::SetPhysicsStep(QualitySettingsAdjuster::kPhysicsStep);  // As the game's scenes step.
+    NameLayers();
+  }
 
   void AddSolid(Vec3 low, Vec3 high) { AddBarrier(root, "Solid", (low + high) / 2.0f, high - low); }
   void AddFloor() { AddSolid({-30, -1, -30}, {30, 0, 30}); }

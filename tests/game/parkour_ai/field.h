@@ -8,6 +8,7 @@
 #include "content/templates/character.h"
 #include "content/templates/ledges.h"
 #include "content/templates/runner.h"
+#include "game/app/services/quality_settings_adjuster.h"
 #include "support/test_world.h"
 
 namespace runner_tests {
@@ -19,6 +20,7 @@ using namespace Kelvo_ParkourAI;
 struct Field : TestWorld {
   explicit Field(const std::function<void(Field&)>& build, Vec3 start = kZero, float fps = 60)
       : TestWorld(fps) {
+    Time::SetPhysicsStep(QualitySettingsAdjuster::kPhysicsStep);  // As the game's scenes step.
     RegisterContent();
     Wire([&] {
       level = SceneObject::Create("Level");

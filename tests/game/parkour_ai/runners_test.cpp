@@ -248,7 +248,7 @@ TEST(Runner, SaysWhatIsMissingAndWaitsAtLinksItCannotCross) {
       c.link(f);
     });
     field.runner->followType = FollowType::FollowTarget;
-    field.Run(0.1f);
+    field.Run(0.2f);  // Five of the game's physics steps: it says so at each.
     EXPECT_GT(field.CountLogged("Target not assigned"), 2);
     field.SendTo({0, 6, 9});
     field.Run(3);

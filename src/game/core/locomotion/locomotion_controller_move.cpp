@@ -14,6 +14,10 @@ constexpr float kTerminalSpeed = -30;
 
 constexpr float kAutoSprintSeconds = 2;
 constexpr float kStoppedShort = 1e-4f;  // Metres of a frame's fall that something took away.
+// The longest piece of a frame's run on the ground, in seconds. A move starts, and the ledge guard looks,
+// only between pieces, so a longer piece starts a move held in reach up to that much of a sprint nearer the
+// face: the game's own physics step (a thirtieth of a second) let 30 fps start it 4 cm nearer than 60 fps.
+constexpr float kLongestRunPiece = 0.02f;
 
 // The vertical speed of a fall that started at `startSpeed` when it has come `fallen` metres down (negative).
 float SpeedAfterFalling(float startSpeed, float fallen, float gravity) {
@@ -138,12 +142,13 @@ void LocomotionController::MoveBody(float startSpeed) {
   if (isGrounded) startSpeed = ySpeed;
   const float verticalSpeed = isGrounded ? ySpeed : (startSpeed + ySpeed) / 2;
   const float height = position().y;
-  // A long frame runs in pieces no longer than a physics step, the ledge guard looks ahead of each, and a
+  // A long frame runs in short pieces, the ledge guard looks ahead of each, and a
   // move that a system starts on the way starts where the body then is: at a low frame rate the body would
   // otherwise run a whole frame on, past an edge or into what the move was for, and the frame rate would
   // decide where it stops or where the move begins.
+  const float longest = std::min(Time::physicsStep(), kLongestRunPiece);
   const int pieces =
-      isGrounded ? std::max(1, static_cast<int>(std::ceil(Time::delta() / Time::physicsStep() - 1e-3f))) : 1;
+      isGrounded ? std::max(1, static_cast<int>(std::ceil(Time::delta() / longest - 1e-3f))) : 1;
   const float piece = Time::delta() / static_cast<float>(pieces);
   float ran = 0;
   for (int i = 0; i < pieces; ++i) {
