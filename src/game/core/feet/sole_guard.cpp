@@ -1,5 +1,7 @@
 #include "game/core/feet/sole_guard.h"
 
+#include <cmath>
+#include <functional>
 #include <vector>
 
 #include "engine/physics/queries.h"
@@ -121,27 +123,110 @@ bool InSolid(const Collider& solid, Vec3 joint, Vec3 part) {
   return solid.ClosestPoint(skin) == skin;
 }
 
+// The least turn about the joint, from the limb's line from `joint` to `end` towards `away`, after which
+// `clear` holds; the whole turn where none short of it does.
+Quat LeastSwing(Vec3 joint, Vec3 end, Vec3 away, const std::function<bool(Quat)>& clear) {
+  constexpr int kHalvings = 10;
+  const Quat most = FromToRotation(end - joint, away);
+  float low = 0, high = 1;
+  for (int i = 0; i < kHalvings; ++i) {
+    const float middle = (low + high) / 2;
+    (clear(Slerp(kIdentity, most, middle)) ? high : low) = middle;
+  }
+  return Slerp(kIdentity, most, high);
+}
+
 // The least turn about the hip, towards the walls' faces, that takes every part of the leg out of them. A leg
 // keeps its bend as it swings: drawn in along the hip's line instead, the foot would bend the knee on
 // further ahead, into the wall that the stride runs at.
 Quat SwingOutOfWalls(Vec3 hip, Vec3 foot, const std::vector<Vec3>& parts, const std::vector<Hit>& walls) {
-  constexpr int kHalvings = 10;
   Vec3 away = kZero;
   for (const Hit& wall : walls) away += wall.normal;
-  const Quat most = FromToRotation(foot - hip, Normalized(away));
-  const auto out = [&](Quat turn) {
+  return LeastSwing(hip, foot, Normalized(away), [&](Quat turn) {
     for (const Hit& wall : walls) {
       for (const Vec3 part : parts)
         if (InSolid(*wall.collider, hip, hip + turn * (part - hip))) return false;
     }
     return true;
-  };
-  float low = 0, high = 1;
-  for (int i = 0; i < kHalvings; ++i) {
-    const float middle = (low + high) / 2;
-    (out(Slerp(kIdentity, most, middle)) ? high : low) = middle;
+  });
+}
+
+// A point on the arm and the skin's girth round it, sleeve and a little room included.
+struct ArmPart {
+  Vec3 at;
+  float girth;
+};
+
+// Down the arm from below the shoulder's cap, which no turn of the arm moves, to the finger tips across the
+// hand, which a run swings out to the side of the body.
+std::vector<ArmPart> ArmPartsOf(const Animator& animator, Limb hand) {
+  constexpr float kUpperArm = 0.06f, kElbow = 0.055f, kWrist = 0.04f, kFingers = 0.025f;
+  constexpr float kOuterFinger = 0.035f;  // Across the hand, from the middle to the index or little finger.
+  const Bone wristBone = EndBone(hand), fingers = static_cast<Bone>(Index(wristBone) + 1);
+  const Vec3 shoulder = JointOf(animator, hand).position(), wrist = animator.bone(wristBone)->position();
+  const Vec3 elbow = animator.bone(static_cast<Bone>(Index(wristBone) - 1))->position();
+  std::vector<ArmPart> parts = {
+      {Lerp(shoulder, elbow, 0.45f), kUpperArm}, {Lerp(shoulder, elbow, 0.75f), kElbow}, {elbow, kElbow},
+      {Lerp(elbow, wrist, 0.35f), kElbow},       {Lerp(elbow, wrist, 0.7f), kWrist},     {wrist, kWrist}};
+  const SceneObject& knuckles = *animator.bone(fingers);
+  const Vec3 tip = Normalized(RestOffset(fingers)) * kFingerLength;
+  for (const float across : {-kOuterFinger, 0.0f, kOuterFinger}) {
+    for (const Vec3 along : {kZero, tip})
+      parts.push_back({knuckles.TransformPoint(along + kForward * across), kFingers});
   }
-  return Slerp(kIdentity, most, high);
+  return parts;
+}
+
+// The face of a wall beside the body that `part` is in, met straight across from the body's middle line at
+// the part's height or at its underside: a forearm that a run swings out over a low wall dips into its edge.
+Hit WallBeside(const SceneObject& body, ArmPart part, LayerMask solids) {
+  constexpr float kAcross = 0.7f;  // Of the face's normal along the body's right: within 45 degrees.
+  const Vec3 from = part.at - body.position(), right = body.right();
+  const float side = Dot(from, right);
+  if (std::abs(side) < 1e-3f) return {};
+  const Vec3 out = right * (side + std::copysign(part.girth, side));
+  for (const float below : {0.0f, part.girth}) {
+    const Vec3 middle = part.at - right * side + kDown * below;
+    const Hit wall = Physics::Linecast(middle, middle + out, solids);
+    if (!wall || std::abs(Dot(wall.normal, right)) < kAcross) continue;
+    if (SqrLength(wall.collider->ClosestPoint(part.at) - part.at) < part.girth * part.girth) return wall;
+  }
+  return {};
+}
+
+// An arm that a clip swings out to the side, as a run's or a stand's does, into a wall beside the body: no
+// clip knows the wall is there. The arm turns in about the shoulder with its bend kept, as little as takes
+// every part of it out; a draw-back along the shoulder's line, made for a face ahead, would meet only the
+// top of a wall at waist height, and lifting the hand onto that top would leave the forearm in its side.
+bool SwingArmFromWallsBeside(Animator& animator, Limb hand, LayerMask solids) {
+  const SceneObject& body = animator.object();
+  const std::vector<ArmPart> parts = ArmPartsOf(animator, hand);
+  Vec3 away = kZero;
+  std::vector<Ref<Collider>> walls;
+  for (const ArmPart& part : parts) {
+    if (const Hit wall = WallBeside(body, part, solids)) {
+      away += Flat(wall.normal);
+      walls.push_back(wall.collider);
+    }
+  }
+  if (walls.empty()) return false;
+  const Vec3 shoulder = JointOf(animator, hand).position();
+  const SceneObject& wrist = *animator.bone(EndBone(hand));
+  const auto clear = [&](Quat turn) {
+    for (const ArmPart& part : parts) {
+      const Vec3 at = shoulder + turn * (part.at - shoulder);
+      for (const Ref<Collider>& wall : walls)
+        if (SqrLength(wall->ClosestPoint(at) - at) < part.girth * part.girth) return false;
+    }
+    return true;
+  };
+  const Quat swing = LeastSwing(shoulder, wrist.position(), Normalized(away), clear);
+  if (!clear(swing)) return false;  // Not even a turn across the body takes it out: the shoulder is in.
+  animator.SetIkPosition(hand, shoulder + swing * (wrist.position() - shoulder));
+  animator.SetIkRotation(hand, swing * wrist.rotation());
+  animator.SetIkPositionWeight(hand, 1);
+  animator.SetIkRotationWeight(hand, 1);
+  return true;
 }
 
 // How far a running hand must be drawn straight back out of a face that its arm swings up through just under
@@ -172,6 +257,7 @@ Vec3 SwingingArmOutOfFace(const Animator& animator, Limb hand, LayerMask solids)
 }  // namespace
 
 void KeepLimbOutOfWalls(Animator& animator, Limb limb, LayerMask solids, bool running) {
+  if (IsHand(limb) && SwingArmFromWallsBeside(animator, limb, solids)) return;
   constexpr float kSteepest = 45;     // Degrees from up of a face that the ground guards leave alone.
   constexpr float kHandWidth = 0.1f;  // Under a top's edge, where a hand that comes onto the top crosses it.
   const Vec3 joint = JointOf(animator, limb).position();

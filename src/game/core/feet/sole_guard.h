@@ -20,7 +20,9 @@ void KeepHandOutOfGround(Animator& animator, Limb hand, LayerMask ground);
 // does, is drawn back along the line from its shoulder until the tip is out; a leg, whose knee a stride also
 // carries into a wall ahead, is swung about its hip with its bend kept until toes, heel and knee are out.
 // While the body `running` swings its arms, no clip means a hand to be on a top: a hand whose arm swings up
-// through a face just under a top is drawn straight back out of the face too.
+// through a face just under a top is drawn straight back out of the face too. An arm that a stand's or a
+// gait's swing puts into a wall beside the body, at any height of its top, is turned in about the shoulder
+// with its bend kept until upper arm, forearm and fingers are out.
 void KeepLimbOutOfWalls(Animator& animator, Limb limb, LayerMask solids, bool running = false);
 // Whether the body still stands on the ground: a climb from there fades in from the run, whose swinging
 // stride the hang's IK does not hold until the feet have left it.
