@@ -1,5 +1,6 @@
 #include "game/core/demo/world_bounds.h"
 #include "playground.h"
+#include "support/skin_depth.h"
 
 namespace {
 
@@ -200,6 +201,46 @@ TEST(Locomotion, TheGuardTurnsOntoABeamAlikeAtEveryRate) {
         EXPECT_TRUE(at.z > kLength / 2 && std::abs(at.x) < kHalfWidth) << where;
       else
         EXPECT_TRUE(at.z < 0 && at.z > -0.3f) << where << ": stopped at the edge";
+    }
+  }
+}
+
+// The capsule stops 0.24 m from a wall, but a run's stride, a sprint's lean and the stop from either reach
+// further ahead than that: the head leant into the wall, and the toes, the thumbs and the finger tips went
+// in. Run-ups of several lengths meet the wall at several phases of the stride; at the game's physics step.
+TEST(Locomotion, ARunIntoAWallKeepsTheBodyOutOfIt) {
+  constexpr Vec3 kWall{40, 2.6f, 1};
+  constexpr float kGameStep = 0.0334f;  // The game's physics step; the test worlds take 0.02 s.
+  for (const float fps : {20.0f, 22.0f, 30.0f, 60.0f, 144.0f}) {
+    for (const float degrees : {0.0f}) {
+      for (const bool quickStop : {false, true}) {
+        for (const bool sprint : {false, true}) {
+          for (const float distance : {2.0f, 3.5f, 6.0f}) {
+            Playground world(50, {.quickStop = quickStop, .footIk = true}, fps);
+            Time::SetPhysicsStep(kGameStep);
+            world.camera->advancedCameraRotation = false;
+            const Quat turn = Euler(0, degrees, 0);
+            SceneObject& wall = world.Solid(-kWall / 2.0f, kWall / 2.0f);
+            wall.SetPose({Vec3{0, kWall.y / 2, distance} + turn * Vec3{0, 0, kWall.z / 2}, turn});
+            const auto depthAt = [&](Vec3 at) {
+              return DepthInBox(wall.InverseTransformPoint(at), -kWall / 2.0f, kWall / 2.0f);
+            };
+            float deepest = 0, nearest = kInfinity;
+            InputFeed::Key(W, true);
+            if (sprint) InputFeed::Key(LeftShift, true);
+            for (float time = 0; time < 4; time += Time::delta(), world.Frames()) {
+              deepest = std::max(deepest, SkinDepth(*world.body, depthAt));
+              nearest =
+                  std::min(nearest, -kWall.z / 2 - wall.InverseTransformPoint(world.body->position()).z);
+            }
+            InputFeed::ReleaseAll();
+            const std::string row = Format("{} fps, {} degrees, from {} m, {}{}", fps, degrees, distance,
+                                           sprint ? "sprint" : "run", quickStop ? ", quick stop" : "");
+            EXPECT_LT(nearest, 0.3f) << row;
+            EXPECT_LT(deepest, 0.02f) << deepest << " m in: " << row;
+          }
+        }
+      }
     }
   }
 }

@@ -1,6 +1,7 @@
 #include "game/core/feet/foot_ik.h"
 
 #include "game/core/feet/sole_guard.h"
+#include "game/core/feet/trunk_guard.h"
 
 #include "game/core/scanner/ledge_layer.h"
 #include "game/core/systems/animator_parameters.h"
@@ -30,6 +31,12 @@ void FootIK::OnAnimatorIk(Animator&) {
   if (focused == SystemState::Climbing && !StandsOnGround(object(), groundLayer)) return;
   const bool running = focused == SystemState::Locomotion;
   for (const Limb limb : kLimbs) KeepLimbOutOfWalls(*animator, limb, groundLayer, running);
+}
+
+// On the ground only: the moves of the other systems reach for what is ahead and place the body themselves.
+void FootIK::Constrain(Animator&) {
+  if (enableFootIK && playerController->FocusedSystemState() == SystemState::Locomotion)
+    KeepTrunkOutOfWalls(*animator, groundLayer);
 }
 
 void FootIK::SetFootIK() {

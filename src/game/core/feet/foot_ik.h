@@ -7,13 +7,14 @@
 namespace Kelvo_ThirdPerson {
 
 // Plants the feet on uneven ground, and lowers the body so that the lower one reaches it.
-class FootIK : public Component, public IkHandler {
+class FootIK : public Component, public IkHandler, public PoseConstraint {
  public:
   void SetFootIK();
 
   void OnCreate() override;
   void OnFrame() override;
   void OnAnimatorIk(Animator&) override;
+  void Constrain(Animator&) override;
 
   bool enableFootIK = true;
   Ref<SceneObject> root;  // Between the character and its hips.

@@ -12,7 +12,11 @@ namespace {
 constexpr float kSoleHalfWidth = 0.04f;
 constexpr float kArchLength = 0.065f;  // Halfway from the ankle to the ball, where a step's edge may poke up.
 constexpr float kShoeHeight = 0.08f;   // Over the heel and the ball, which meet the risers of steps.
-constexpr float kGroundReach = 0.5f;   // Above a sole point, where the probe for the ground under it starts.
+// The right thumb's tip in its hand's space: a running arm swung forward leads with it.
+constexpr Vec3 kThumbTip{0.05f, -0.07f, 0.07f};
+Vec3 Mirror(Vec3 right, bool left) { return left ? Vec3{-right.x, right.y, right.z} : right; }
+constexpr float kToeCapHeight = 0.03f;  // Over the toe bone, at the shoe's tip.
+constexpr float kGroundReach = 0.5f;    // Above a sole point, where the probe for the ground under it starts.
 
 // Inside a solid, or below a surface such as a terrain's, which is solid underneath; below a ledge is not
 // in it. Below a solid that stands on the ground, as a ramp does, a point in that ground is in one solid with
@@ -104,23 +108,31 @@ Vec3 KneeFront(const Animator& animator, Limb foot, Vec3 hip) {
   return knee + front * kKneeRadius;
 }
 
-// The knuckles or the ball of the foot, where the finger tips or the toe tips end, and the back of the heel:
+// The knuckles or the ball of the foot, where the finger tips or the toe tips end, the thumb's tip or the toe
+// cap, and the back of the heel:
 // a leg kicked back with the toes pointed, as at a leap's take-off, leads with the heel, not the toes. A leg
 // also has its knee, which a running stride carries ahead of the body.
 std::vector<Vec3> FarPartsOf(const Animator& animator, Limb limb, Vec3 joint) {
   const Bone tipBone = static_cast<Bone>(Index(EndBone(limb)) + 1);
   const SceneObject& tip = *animator.bone(tipBone);
-  if (IsHand(limb))
-    return {tip.position(), tip.TransformPoint(Normalized(RestOffset(tipBone)) * kFingerLength)};
+  if (IsHand(limb)) {
+    const Vec3 thumb = animator.bone(EndBone(limb))->TransformPoint(Mirror(kThumbTip, IsLeft(limb)));
+    return {tip.position(), tip.TransformPoint(Normalized(RestOffset(tipBone)) * kFingerLength), thumb};
+  }
   const Vec3 heel = animator.bone(EndBone(limb))->TransformPoint({0, -kAnkleHeight, -kHeelLength});
-  return {tip.position(), tip.TransformPoint(kForward * kToeLength), heel, KneeFront(animator, limb, joint)};
+  const Vec3 toeCap = tip.TransformPoint({0, kToeCapHeight, kToeLength});  // Over the floor a toe dips into.
+  return {tip.position(), tip.TransformPoint(kForward * kToeLength), toeCap, heel,
+          KneeFront(animator, limb, joint)};
 }
 
-constexpr float kSkin = 0.03f;  // Round a part, and a little room.
+constexpr float kSkin = 0.03f;     // Round a part, and a little room.
+constexpr float kSlantest = 0.5f;  // Cosine: a line more slant than this is drawn back as far as one at it.
 
+// The skin lies out along the line from the joint; a toe on the ground has it under the floor, below the foot
+// of a wall that stands on the floor, so the part itself counts too.
 bool InSolid(const Collider& solid, Vec3 joint, Vec3 part) {
   const Vec3 skin = part + Normalized(part - joint) * kSkin;
-  return solid.ClosestPoint(skin) == skin;
+  return solid.ClosestPoint(skin) == skin || solid.ClosestPoint(part) == part;
 }
 
 // The least turn about the joint, from the limb's line from `joint` to `end` towards `away`, after which
@@ -268,7 +280,9 @@ void KeepLimbOutOfWalls(Animator& animator, Limb limb, LayerMask solids, bool ru
   std::vector<Hit> walls;
   for (const Vec3 part : parts) {
     const Vec3 along = Normalized(part - joint), skin = part + along * kSkin;
-    const Hit wall = Physics::Linecast(joint, skin, solids);
+    Hit wall = Physics::Linecast(joint, skin, solids);
+    // The line to the skin under a toe on the ground meets the ground before the face that the toe is in.
+    if (wall && !steep(wall)) wall = Physics::Linecast(joint, part, solids);
     if (!wall || !steep(wall) || !InSolid(*wall.collider, joint, part)) continue;
     // Under a top within their reach, as at a step, the ground guards lift the limb onto it instead; but not
     // where the forearm itself comes in through the face well under the top, as a running arm does that
@@ -278,7 +292,9 @@ void KeepLimbOutOfWalls(Animator& animator, Limb limb, LayerMask solids, bool ru
     const bool throughFace = IsHand(limb) && fromElbow && fromElbow.collider == wall.collider &&
                              steep(fromElbow) && fromElbow.point.y < top.point.y - kHandWidth;
     const bool liftedOntoTop = top && top.collider == wall.collider && !throughFace;
-    const Vec3 out = along * -Distance(wall.point, skin);
+    // Out until the part is its skin's depth off the face, however slant the shoulder's line meets it.
+    const float slant = std::max(-Dot(along, wall.normal), kSlantest);
+    const Vec3 out = along * -((Dot(wall.point - part, wall.normal) + kSkin) / slant);
     if (!liftedOntoTop && SqrLength(out) > SqrLength(back)) back = out;
     walls.push_back(wall);
   }
