@@ -13,6 +13,7 @@
 #include "engine/render/texture.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/controls.h"
+#include "game/app/services/quality_settings_adjuster.h"
 #include "game/app/services/settings_manager.h"
 #include "game/app/shell/main_menu_ui_manager.h"
 #include "game/app/shell/splash.h"
@@ -142,6 +143,24 @@ TEST_P(SpoiltPreferences, LeaveTheSceneAbleToStart) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Scenes, SpoiltPreferences, testing::ValuesIn(kScenes));
+
+// The game's characters move as the tests and the plays measure them only on the game's own physics step, and
+// a scene must not move them otherwise for having been launched into rather than reached from the menu.
+TEST(Scenes, EveryPlaceToPlayStepsAtTheGamesPhysicsStepHoweverItIsReached) {
+  for (const char* scene : {"Yard", "EscapeRun", "ClubDoor"}) {
+    for (const bool fromTheMenu : {false, true}) {
+      TestWorld world;
+      content::RegisterContent();
+      content::StartGame({fromTheMenu ? "Menu" : scene, false});
+      world.Frames(2);
+      if (fromTheMenu) Scenes::Load(scene);
+      world.Frames(2);
+      ASSERT_EQ(Scenes::currentName(), scene);
+      EXPECT_EQ(Time::physicsStep(), QualitySettingsAdjuster::kPhysicsStep)
+          << scene << (fromTheMenu ? ", from the menu" : ", launched");
+    }
+  }
+}
 
 TEST(Scenes, FiftyChangesLeaveMemoryFlat) {
   TestWorld world;

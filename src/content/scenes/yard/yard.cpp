@@ -6,6 +6,7 @@
 #include "content/scenes/yard/parkour_stations.h"
 #include "content/scenes/yard/runner_course.h"
 #include "content/templates/character.h"
+#include "game/app/services/quality_settings_adjuster.h"
 #include "game/core/demo/no_hop_zone.h"
 #include "game/core/demo/world_bounds.h"
 #include "game/core/util/slowmotion.h"
@@ -13,6 +14,9 @@
 namespace content {
 
 void BuildYard() {
+  // The other scenes' quality adjusters set the game's physics step, which then carries on into the next
+  // scene; launched straight into, the Yard would step at the engine's default.
+  Time::SetPhysicsStep(QualitySettingsAdjuster::kPhysicsStep);
   SceneObject& yard = SceneObject::Create("Yard");
   AddYardGrounds(yard);
   AddGroundStations(yard);
