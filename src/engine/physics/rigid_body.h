@@ -6,7 +6,8 @@
 
 namespace engine {
 
-// Makes one body of the colliders at and below its object. A kinematic body follows its transform.
+// Makes one body of the colliders at and below its object. A kinematic body follows its transform; what
+// it strikes meets it a twentieth of a second behind, going as fast as the transform went then.
 // Any other is moved by physics, writes its transform at each step, and is teleported by a write to it.
 // Bodies that hang under one topmost body (a ragdoll, what it carries) never collide with each other.
 class RigidBody : public Component {

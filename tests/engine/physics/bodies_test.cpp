@@ -158,3 +158,33 @@ TEST(Joint, ARagdollTakesHardBlowsWholeAndComesToRest) {
 }
 
 }  // namespace
+
+// The box is posed once a frame, as an animated bone is, and the ball that it strikes and pushes must go
+// the same way however the frames fall between the physics steps. Whole seconds are frame times at every
+// rate.
+TEST(RigidBody, AKinematicBodyPosedEachFramePushesAtItsOwnSpeedAtAnyFrameRate) {
+  constexpr float kSpeed = 2, kStopAt = 1.5f;
+  const auto ballPath = [&](float fps) {
+    TestWorld world(fps);
+    RigidBody& pusher = AddBox({-1, 0, 0}, {0.5f, 0.5f, 0.5f}).object().Add<RigidBody>();
+    pusher.isKinematic = true;
+    RigidBody& ball = AddBall(kZero, 0.25f);
+    ball.useGravity = false;
+    std::vector<float> path;
+    for (const float sampleAt : {1, 2, 3}) {
+      while (Time::now() + 1e-4f < sampleAt) {
+        world.Frames(1);
+        pusher.object().SetPosition({-1 + kSpeed * std::min(Time::now(), kStopAt), 0, 0});
+      }
+      path.push_back(ball.position().x);
+    }
+    return path;
+  };
+  const std::vector<float> expected = ballPath(60);
+  EXPECT_NEAR(expected.back() - expected[1], kSpeed, 0.05f);  // It goes on at the speed it was pushed.
+  for (const float fps : {20, 23, 30, 113, 144}) {
+    const std::vector<float> path = ballPath(fps);
+    for (size_t i = 0; i < path.size(); ++i)
+      EXPECT_NEAR(path[i], expected[i], 0.01f) << fps << " fps at " << i + 1 << " s";
+  }
+}

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "engine/physics/queries.h"
+#include "engine/scene/clock.h"
+#include "engine/scene/world.h"
 
 namespace engine {
 namespace {
@@ -11,6 +13,10 @@ constexpr float kMaxSpeed = 120;
 constexpr float kMaxJointedSpeed = 30;
 constexpr float kMaxSpin = 25;
 constexpr double kMaxCarrySpeed = 20;  // A kinematic body that went faster was teleported.
+// Seconds that a kinematic body runs behind its transform: the longest frame that it keeps its speed
+// over. Each step then moves it as its transform moved at that time, whatever the frame rate.
+constexpr double kFollowDelay = 1 / 20.0;
+constexpr double kLongAgo = 1e300;  // Seconds. Not infinite, which would make the time between poses so.
 
 bool Same(const Pose& a, const Pose& b) { return a.position == b.position && a.rotation == b.rotation; }
 
@@ -97,6 +103,7 @@ btRigidBody& Actor::Build() {
     info.m_restitution = solids[0]->collider->bounciness;
   }
   simulated_ = std::make_unique<btRigidBody>(info);
+  ForgetMotion();
   simulated_->setUserPointer(this);
   simulated_->setFlags(BT_DISABLE_WORLD_GRAVITY);
   if (body && !built_.dynamic) simulated_->setCollisionFlags(btCollisionObject::CF_KINEMATIC_OBJECT);
@@ -121,10 +128,44 @@ void Actor::BeginStep() {
 }
 
 void Actor::FollowTransform(float stepSeconds) {
-  const btTransform frame = ObjectFrame() * massOffset_;
-  const btVector3 velocity = (frame.getOrigin() - simulated_->getCenterOfMassPosition()) / stepSeconds;
-  simulated_->setLinearVelocity(body && velocity.length() < kMaxCarrySpeed ? velocity : btVector3(0, 0, 0));
-  simulated_->setCenterOfMassTransform(frame);
+  const btTransform target = ObjectFrame() * massOffset_, from = simulated_->getCenterOfMassTransform();
+  if (body) TakeMotion(target);
+  const Clock& clock = Shared<Clock>();
+  btTransform to = body ? PoseAt(clock.now - clock.unstepped - kFollowDelay) : target;
+  const btVector3 velocity = (to.getOrigin() - from.getOrigin()) / stepSeconds;
+  const bool carries = body && velocity.length() < kMaxCarrySpeed;
+  if (!carries) to = target, ForgetMotion();
+  simulated_->setLinearVelocity(carries ? velocity : btVector3(0, 0, 0));
+  simulated_->setCenterOfMassTransform(to);
+}
+
+void Actor::ForgetMotion() {
+  for (Solid* solid : solids) solid->moveStartedAt.reset();
+  poses_.clear();
+  if (simulated_) poses_.push_back({-kLongAgo, ObjectFrame() * massOffset_});  // massOffset_ is set by then.
+}
+
+// The poses were written until the frame before this one, or in this step. Before that the body stood.
+void Actor::TakeMotion(const btTransform& target) {
+  const Clock& clock = Shared<Clock>();
+  std::optional<double> start, end;
+  for (Solid* solid : solids) {
+    if (!solid->moveStartedAt) continue;
+    start = std::min(start.value_or(kInfinity), *std::exchange(solid->moveStartedAt, std::nullopt));
+    end = std::max(end.value_or(-kInfinity), std::max(clock.now - clock.delta, solid->movedAt));
+  }
+  if (!start || poses_.empty()) return;
+  if (*start > poses_.back().seconds) poses_.push_back({*start, poses_.back().pose});
+  poses_.push_back({std::max(*end, poses_.back().seconds), target});
+}
+
+btTransform Actor::PoseAt(double seconds) {
+  while (poses_.size() > 1 && poses_[1].seconds <= seconds) poses_.pop_front();
+  if (poses_.size() == 1 || seconds <= poses_[0].seconds) return poses_[0].pose;  // It stood there.
+  const double fraction = (seconds - poses_[0].seconds) / (poses_[1].seconds - poses_[0].seconds);
+  const btTransform &a = poses_[0].pose, &b = poses_[1].pose;
+  return btTransform(a.getRotation().slerp(b.getRotation(), fraction),
+                     a.getOrigin().lerp(b.getOrigin(), fraction));
 }
 
 void Actor::LoadMotion(float stepSeconds) {

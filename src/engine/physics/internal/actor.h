@@ -3,6 +3,7 @@
 #include <BulletCollision/CollisionShapes/btCompoundShape.h>
 #include <BulletDynamics/Dynamics/btRigidBody.h>
 
+#include <deque>
 #include <memory>
 #include <vector>
 
@@ -29,7 +30,11 @@ class Actor {
   void Drop();
 
   void BeginStep();  // For every body, whether or not the simulation runs.
+  // A kinematic body goes through the poses written to it at their own times, a little behind, so frames
+  // that fall unevenly between steps do not make it strike harder.
   void FollowTransform(float stepSeconds);
+  bool isFollowing() const { return poses_.size() > 1; }  // Short of its transform.
+  void ForgetMotion();                                    // Its next step puts it on its transform.
   void LoadMotion(float stepSeconds);
   void BeginSubstep() { substepStart_ = simulated_->getCenterOfMassPosition(); }
   void EndSubstep(const SolidIndex& index);
@@ -55,6 +60,8 @@ class Actor {
   btTransform ObjectFrame() const;
   btVector3 Inertia() const;
   void KeepOutOfWalls(const SolidIndex& index);
+  void TakeMotion(const btTransform& target);
+  btTransform PoseAt(double seconds);  // Of a kinematic body. Forgets the poses before.
 
   std::unique_ptr<btCompoundShape> shape_;
   std::unique_ptr<btRigidBody> simulated_;
@@ -62,6 +69,11 @@ class Actor {
   btTransform massOffset_;  // From the object to its centre of mass.
   btVector3 substepStart_;
   double innerRadius_ = 0;
+  struct TimedPose {
+    double seconds;  // Game time.
+    btTransform pose;
+  };
+  std::deque<TimedPose> poses_;  // Of a kinematic body, from the one it is at or past.
   Pose stepStart_, stepEnd_;
   Vec3 storedVelocity_, storedSpin_;
   bool hadGravity_ = false;

@@ -182,7 +182,10 @@ std::vector<ContactPair> Dynamics::Step(float seconds) {
       return link.body == actor->body || link.joint->connectedBody == actor->body;
     });
   for (Actor* actor : bodies_) actor->BeginStep();
-  if (std::ranges::none_of(dynamic_, &Actor::isAwake)) return {};
+  if (std::ranges::none_of(dynamic_, &Actor::isAwake)) {
+    for (Actor* actor : bodies_) actor->ForgetMotion();  // Nothing met it on its way.
+    return {};
+  }
 
   Prepare(seconds);
   const bool ragdolls =
@@ -196,7 +199,10 @@ std::vector<ContactPair> Dynamics::Step(float seconds) {
 
 void Dynamics::Prepare(float seconds) {
   for (Actor* actor : std::exchange(carrying_, {})) {
-    if (actor->simulated() && !actor->isDynamic()) actor->simulated()->setLinearVelocity({0, 0, 0});
+    if (actor->isFollowing())
+      Queue(*actor);
+    else if (actor->simulated() && !actor->isDynamic())
+      actor->simulated()->setLinearVelocity({0, 0, 0});
   }
   for (Actor* actor : dynamic_) Queue(*actor);
   for (Actor* actor : std::exchange(queued_, {})) Update(*actor, seconds);

@@ -1,6 +1,8 @@
 #include "engine/physics/internal/physics_system.h"
 
+#include "engine/scene/clock.h"
 #include "engine/scene/time.h"
+#include "engine/scene/world.h"
 
 namespace engine {
 namespace {
@@ -31,7 +33,11 @@ void PhysicsSystem::Remove(Solid& solid) {
   solids_.erase(uint64_t{solid.serial});
 }
 
+// A pose written in a frame came about over that frame, one written in a step over the step.
 void PhysicsSystem::NoteMoved(Solid& solid) {
+  const Clock& clock = Shared<Clock>();
+  solid.movedAt = clock.inPhysicsStep ? clock.now - clock.unstepped : clock.now;
+  if (!solid.moveStartedAt) solid.moveStartedAt = solid.movedAt - Time::delta();
   if (!std::exchange(solid.moved, true)) moved_.push_back(&solid);
 }
 

@@ -27,6 +27,10 @@ struct Solid {
   Actor* actor = nullptr;  // Triggers have none.
   bool moved = false;      // Queued to be placed again.
   bool changed = true;     // And to be built again.
+  // When the poses written since its body last took one came about, in game time. Only a write after
+  // the pose was read is heard of, so the last one may have come later.
+  std::optional<double> moveStartedAt;
+  double movedAt = 0;
 
   bool isController() const { return sweepGap >= 0; }
   bool isMover() const { return body || isController(); }
